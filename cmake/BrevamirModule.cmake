@@ -1,0 +1,120 @@
+# Module targets of the engine stand-in, the game and the plug-ins.
+#
+# brevamir_module(<Name>
+#     [LAYOUT engine|topic]      engine: Public/ and Private/ (default); topic: sources beside headers
+#     [DEPENDS <Module>...]      modules whose public headers this module's public headers use
+#     [PRIVATE_DEPENDS <Module>...]
+#     [LIBRARIES <lib>...]       third-party libraries (imported targets or plain names)
+#     [TEST_LIBRARIES <lib>...]  extra libraries for the module's test executable
+#     [NO_TEST_MAIN])            the module's Tests/ folder brings its own main()
+#
+# Every module is one static library. Modules register their types from static
+# objects, so every dependent links them whole; otherwise the linker would drop a
+# translation unit that nothing references and its types would never register.
+
+set(BREVAMIR_HEADER_TOOL "${PROJECT_SOURCE_DIR}/tools/header_tool/header_tool.py")
+set(BREVAMIR_REFLECTION_MARKERS "^[ \t]*(UCLASS|USTRUCT|UENUM|UFUNCTION|UPROPERTY|UDELEGATE|DECLARE_DYNAMIC_[A-Z_]*DELEGATE[A-Z_]*)[ \t]*\\(")
+
+# DEPENDS names only our own modules, all of them static libraries, so each is
+# wrapped whether or not its target has been defined yet.
+function(brevamir_whole_archive OUT)
+	set(result)
+	foreach(lib IN LISTS ARGN)
+		list(APPEND result "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+	endforeach()
+	set(${OUT} ${result} PARENT_SCOPE)
+endfunction()
+
+# Runs the header tool over the module's reflected headers and adds what it writes
+# to the target. The list of outputs is known at configure time: one pair per
+# reflected header plus the module's package file.
+function(brevamir_reflect NAME)
+	set(headers ${ARGN})
+	set(reflected)
+	foreach(header IN LISTS headers)
+		file(STRINGS "${header}" hits REGEX "${BREVAMIR_REFLECTION_MARKERS}" LIMIT_COUNT 1)
+		if(hits)
+			list(APPEND reflected "${header}")
+		endif()
+	endforeach()
+	if(NOT reflected)
+		return()
+	endif()
+	list(SORT reflected)
+
+	set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/Generated")
+	set(outputs "${out_dir}/${NAME}.init.gen.cpp")
+	foreach(header IN LISTS reflected)
+		get_filename_component(stem "${header}" NAME_WE)
+		list(APPEND outputs "${out_dir}/${stem}.generated.h" "${out_dir}/${stem}.gen.cpp")
+	endforeach()
+
+	file(GLOB tool_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/header_tool/*.py")
+	set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${NAME}.reflected.txt")
+	string(REPLACE ";" "\n" list_text "${reflected}")
+	file(CONFIGURE OUTPUT "${list_file}" CONTENT "${list_text}\n")
+	add_custom_command(
+		OUTPUT ${outputs}
+		COMMAND "${Python3_EXECUTABLE}" "${BREVAMIR_HEADER_TOOL}"
+			--module "${NAME}"
+			--source-root "${CMAKE_CURRENT_SOURCE_DIR}"
+			--output "${out_dir}"
+			--headers "${list_file}"
+		DEPENDS ${reflected} ${tool_sources} "${list_file}"
+		COMMENT "Generating reflection code for ${NAME}"
+		VERBATIM)
+	target_sources(${NAME} PRIVATE ${outputs})
+	target_include_directories(${NAME} PUBLIC "$<BUILD_INTERFACE:${out_dir}>")
+endfunction()
+
+function(brevamir_module NAME)
+	cmake_parse_arguments(M "NO_TEST_MAIN" "LAYOUT" "DEPENDS;PRIVATE_DEPENDS;LIBRARIES;TEST_LIBRARIES" ${ARGN})
+	if(NOT M_LAYOUT)
+		set(M_LAYOUT engine)
+	endif()
+
+	if(M_LAYOUT STREQUAL "engine")
+		file(GLOB_RECURSE sources CONFIGURE_DEPENDS Private/*.cpp Private/*.h)
+		file(GLOB_RECURSE headers CONFIGURE_DEPENDS Public/*.h Private/*.h)
+		set(public_dirs "${CMAKE_CURRENT_SOURCE_DIR}/Public")
+		set(private_dirs "${CMAKE_CURRENT_SOURCE_DIR}/Private")
+	else()
+		file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+		list(FILTER sources EXCLUDE REGEX "/Tests/")
+		set(headers ${sources})
+		list(FILTER headers INCLUDE REGEX "\\.h$")
+		set(public_dirs "${CMAKE_CURRENT_SOURCE_DIR}")
+		set(private_dirs)
+	endif()
+
+	add_library(${NAME} STATIC ${sources})
+	target_include_directories(${NAME} PUBLIC ${public_dirs} PRIVATE ${private_dirs})
+	target_compile_options(${NAME} PRIVATE ${BREVAMIR_WARNINGS})
+	string(TOUPPER "${NAME}" upper)
+	target_compile_definitions(${NAME} PRIVATE "${upper}_BUILD=1")
+
+	brevamir_whole_archive(public_deps ${M_DEPENDS})
+	brevamir_whole_archive(private_deps ${M_PRIVATE_DEPENDS})
+	target_link_libraries(${NAME} PUBLIC ${public_deps} ${M_LIBRARIES} PRIVATE ${private_deps})
+	brevamir_reflect(${NAME} ${headers})
+
+	file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS Tests/*.cpp)
+	if(test_sources AND BREVAMIR_BUILD_TESTS)
+		set(test_target ${NAME}Tests)
+		add_executable(${test_target} ${test_sources})
+		target_compile_options(${test_target} PRIVATE ${BREVAMIR_WARNINGS})
+		target_include_directories(${test_target} PRIVATE ${private_dirs} "${CMAKE_CURRENT_SOURCE_DIR}/Tests")
+		brevamir_whole_archive(self ${NAME})
+		target_link_libraries(${test_target} PRIVATE ${self} ${M_TEST_LIBRARIES} GTest::gmock)
+		if(NOT M_NO_TEST_MAIN)
+			target_link_libraries(${test_target} PRIVATE GTest::gtest_main)
+		else()
+			target_link_libraries(${test_target} PRIVATE GTest::gtest)
+		endif()
+		target_compile_definitions(${test_target} PRIVATE
+			"BREVAMIR_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\""
+			"BREVAMIR_TESTDATA_DIR=\"${BREVAMIR_TESTDATA_DIR}\"")
+		gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST
+			PROPERTIES LABELS ${NAME})
+	endif()
+endfunction()
