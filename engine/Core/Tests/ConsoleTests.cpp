@@ -125,3 +125,23 @@ TEST(ConsoleTests, AutoVariablesLiveAsLongAsTheirObject)
 	}
 	EXPECT_EQ(IConsoleManager::Get().FindConsoleVariable(TEXT("test.Scale")), nullptr);
 }
+
+TEST(ConsoleTests, ChangeCallbacksRunAfterEverySetThatTakesEffect)
+{
+	IConsoleVariable* VSync = IConsoleManager::Get().RegisterConsoleVariable(TEXT("test.r.VSync"), 0, TEXT("vertical sync"));
+	ASSERT_NE(VSync, nullptr);
+	int32 Calls = 0;
+	int32 Seen = -1;
+	VSync->SetOnChangedCallback(FConsoleVariableDelegate::CreateLambda([&Calls, &Seen](IConsoleVariable* Variable)
+	{
+		++Calls;
+		Seen = Variable->GetInt();
+	}));
+	VSync->Set(1, ECVF_SetByGameSetting);
+	EXPECT_EQ(Calls, 1);
+	EXPECT_EQ(Seen, 1);
+	VSync->Set(0, ECVF_SetByScalability);
+	EXPECT_EQ(Calls, 1);
+	EXPECT_EQ(VSync->GetInt(), 1);
+	VSync->OnChangedDelegate().Clear();
+}

@@ -183,6 +183,9 @@ TEST_F(PlatformFileTests, MoveFileReplacesTheDestination)
 	Write(TEXT("to.txt"), "old");
 	EXPECT_TRUE(File.MoveFile(*Path(TEXT("to.txt")), *Path(TEXT("from.txt"))));
 	EXPECT_EQ(Read(TEXT("to.txt")), "new");
+	const int64 Age = (FDateTime::UtcNow() - IFileManager::Get().GetTimeStamp(*Path(TEXT("to.txt")))).GetTotalSeconds();
+	EXPECT_TRUE(Age >= 0 && Age < 600) << Age;
+	EXPECT_EQ(IFileManager::Get().GetTimeStamp(*Path(TEXT("from.txt"))), FDateTime::MinValue());
 	EXPECT_FALSE(File.FileExists(*Path(TEXT("from.txt"))));
 	EXPECT_FALSE(File.MoveFile(*Path(TEXT("to.txt")), *Path(TEXT("from.txt"))));
 }

@@ -91,6 +91,17 @@ namespace
 			}
 			Value() = Parse(InValue ? InValue : TEXT(""));
 			Flags = static_cast<EConsoleVariableFlags>((static_cast<uint32>(Flags) & ~ECVF_SetByMask) | NewPriority);
+			OnChanged.Broadcast(this);
+		}
+
+		void SetOnChangedCallback(const FConsoleVariableDelegate& Callback) override
+		{
+			OnChanged.Add(Callback);
+		}
+
+		FConsoleVariableMulticastDelegate& OnChangedDelegate() override
+		{
+			return OnChanged;
 		}
 
 		bool GetBool() const override
@@ -183,6 +194,7 @@ namespace
 		T* Reference;
 		FString Help;
 		EConsoleVariableFlags Flags;
+		FConsoleVariableMulticastDelegate OnChanged;
 	};
 
 	class FConsoleManager final : public IConsoleManager

@@ -187,6 +187,11 @@ int64 FFileManagerGeneric::FileSize(const TCHAR* Filename)
 	return GetLowLevel().FileSize(Filename);
 }
 
+FDateTime FFileManagerGeneric::GetTimeStamp(const TCHAR* Filename)
+{
+	return GetLowLevel().GetTimeStamp(Filename);
+}
+
 void FFileManagerGeneric::FindFiles(TArray<FString>& FileNames, const TCHAR* Filename, bool Files, bool Directories)
 {
 	FString Pattern(Filename);

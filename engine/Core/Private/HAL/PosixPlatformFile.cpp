@@ -348,6 +348,16 @@ bool FPosixPlatformFile::SetReadOnly(const TCHAR* Filename, bool bNewReadOnlyVal
 	return chmod(Path.c_str(), Mode) == 0;
 }
 
+FDateTime FPosixPlatformFile::GetTimeStamp(const TCHAR* Filename)
+{
+	struct stat Info;
+	if (!StatPath(Filename, Info))
+	{
+		return FDateTime::MinValue();
+	}
+	return FDateTime::FromUnixTimestamp(static_cast<int64>(Info.st_mtim.tv_sec)) + FTimespan(static_cast<int64>(Info.st_mtim.tv_nsec) / 100);
+}
+
 IFileHandle* FPosixPlatformFile::OpenRead(const TCHAR* Filename, bool bAllowWrite)
 {
 	const int Descriptor = open(ToUtf8(Filename).c_str(), O_RDONLY | O_CLOEXEC);
