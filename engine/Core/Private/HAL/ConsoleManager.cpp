@@ -65,11 +65,7 @@ namespace
 	{
 	public:
 		FConsoleVariable(const FString& InName, const T& DefaultValue, T* InReference, const TCHAR* InHelp, uint32 InFlags)
-			: Name(InName)
-			, OwnValue(DefaultValue)
-			, Reference(InReference)
-			, Help(InHelp ? InHelp : TEXT(""))
-			, Flags(static_cast<EConsoleVariableFlags>(InFlags & ~ECVF_SetByMask))
+		    : Name(InName), OwnValue(DefaultValue), Reference(InReference), Help(InHelp ? InHelp : TEXT("")), Flags(static_cast<EConsoleVariableFlags>(InFlags & ~ECVF_SetByMask))
 		{
 		}
 
@@ -334,22 +330,22 @@ void IConsoleVariable::Set(float InValue, EConsoleVariableFlags SetBy)
 }
 
 FAutoConsoleVariableRef::FAutoConsoleVariableRef(const TCHAR* Name, bool& RefValue, const TCHAR* Help, uint32 Flags)
-	: Variable(IConsoleManager::Get().RegisterConsoleVariableRef(Name, RefValue, Help, Flags))
+    : Variable(IConsoleManager::Get().RegisterConsoleVariableRef(Name, RefValue, Help, Flags))
 {
 }
 
 FAutoConsoleVariableRef::FAutoConsoleVariableRef(const TCHAR* Name, int32& RefValue, const TCHAR* Help, uint32 Flags)
-	: Variable(IConsoleManager::Get().RegisterConsoleVariableRef(Name, RefValue, Help, Flags))
+    : Variable(IConsoleManager::Get().RegisterConsoleVariableRef(Name, RefValue, Help, Flags))
 {
 }
 
 FAutoConsoleVariableRef::FAutoConsoleVariableRef(const TCHAR* Name, float& RefValue, const TCHAR* Help, uint32 Flags)
-	: Variable(IConsoleManager::Get().RegisterConsoleVariableRef(Name, RefValue, Help, Flags))
+    : Variable(IConsoleManager::Get().RegisterConsoleVariableRef(Name, RefValue, Help, Flags))
 {
 }
 
 FAutoConsoleVariableRef::FAutoConsoleVariableRef(const TCHAR* Name, FString& RefValue, const TCHAR* Help, uint32 Flags)
-	: Variable(IConsoleManager::Get().RegisterConsoleVariableRef(Name, RefValue, Help, Flags))
+    : Variable(IConsoleManager::Get().RegisterConsoleVariableRef(Name, RefValue, Help, Flags))
 {
 }
 

@@ -18,11 +18,7 @@ namespace
 	{
 	public:
 		FFileMatch(TArray<FString>& InResult, const FString& InWildcard, bool bInFiles, bool bInDirectories, bool bInFullPaths)
-			: Result(InResult)
-			, Wildcard(InWildcard)
-			, bFiles(bInFiles)
-			, bDirectories(bInDirectories)
-			, bFullPaths(bInFullPaths)
+		    : Result(InResult), Wildcard(InWildcard), bFiles(bInFiles), bDirectories(bInDirectories), bFullPaths(bInFullPaths)
 		{
 		}
 

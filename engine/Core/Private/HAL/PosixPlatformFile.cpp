@@ -21,7 +21,7 @@ namespace
 	{
 	public:
 		explicit FPosixFileHandle(int InDescriptor)
-			: Descriptor(InDescriptor)
+		    : Descriptor(InDescriptor)
 		{
 		}
 

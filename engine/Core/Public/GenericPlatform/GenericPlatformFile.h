@@ -33,7 +33,7 @@ class CORE_API FDirectoryVisitor
 {
 public:
 	FDirectoryVisitor(EDirectoryVisitorFlags InDirectoryVisitorFlags = EDirectoryVisitorFlags::None)
-		: DirectoryVisitorFlags(InDirectoryVisitorFlags)
+	    : DirectoryVisitorFlags(InDirectoryVisitorFlags)
 	{
 	}
 	virtual ~FDirectoryVisitor() = default;
