@@ -2,8 +2,8 @@
 
 #include "GenericPlatform/GenericPlatformFile.h"
 
-// The operating system's file system. Relative paths are handed to the system as they are, so they resolve against
-// the working directory, which start-up sets to the base directory.
+// The operating system's file system. Paths may use "\" or "/" as separators. Relative paths are handed to the
+// system as they are, so they resolve against the working directory, which start-up sets to the base directory.
 class FPosixPlatformFile final : public IPlatformFile
 {
 public:
