@@ -31,7 +31,7 @@ namespace
 		{
 		}
 
-		bool ShouldVisitLeafPathname(const FString& LeafFilename) override
+		bool ShouldVisitLeafPathname(FStringView LeafFilename) override
 		{
 			return Inner.ShouldVisitLeafPathname(LeafFilename);
 		}

@@ -163,7 +163,7 @@ namespace
 		for (const FEntry& Entry : Entries)
 		{
 			const FString LeafName = FromUtf8(Entry.Name);
-			if (!Visitor.ShouldVisitLeafPathname(LeafName))
+			if (!Visitor.ShouldVisitLeafPathname(FStringView(*LeafName, LeafName.Len())))
 			{
 				continue;
 			}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "Containers/StringView.h"
 #include "Containers/UnrealString.h"
 #include "Misc/DateTime.h"
 
@@ -41,9 +42,8 @@ public:
 	// Answers false to stop the iteration.
 	virtual bool Visit(const TCHAR* FilenameOrDirectory, bool bIsDirectory) = 0;
 
-	// Entries whose bare name this answers false for are not visited. (The engine passes a string view; this
-	// stand-in has none, and the bare name as a string serves the same callers.)
-	virtual bool ShouldVisitLeafPathname(const FString& LeafFilename)
+	// Entries whose bare name this answers false for are not visited.
+	virtual bool ShouldVisitLeafPathname(FStringView LeafFilename)
 	{
 		return true;
 	}
