@@ -139,8 +139,9 @@ TEST(PointerTests, RefCountPointersAddAndReleaseReferences)
 		TRefCountPtr<FCounted> Third = MoveTemp(Second);
 		EXPECT_FALSE(Second.IsValid());
 		EXPECT_EQ(Third.GetRefCount(), 2u);
-		Third = Third;
-		EXPECT_EQ(Third.GetRefCount(), 2u);
+		TRefCountPtr<FCounted>& Alias = Third;
+		Third = Alias;
+		EXPECT_EQ(Third.GetRefCount(), 2u) << "self-assignment keeps the object";
 		First.SafeRelease();
 		EXPECT_EQ(FCounted::Live, 1);
 		Third->AddRef();
