@@ -79,8 +79,13 @@ FArchive* FFileManagerGeneric::CreateFileWriter(const TCHAR* Filename, uint32 Wr
 	{
 		return nullptr;
 	}
-	if ((WriteFlags & FILEWRITE_EvenIfReadOnly) && PlatformFile.IsReadOnly(Filename))
+	if (PlatformFile.IsReadOnly(Filename))
 	{
+		// Refused even where the process could write it anyway (as root), so the flag means the same everywhere.
+		if (!(WriteFlags & FILEWRITE_EvenIfReadOnly))
+		{
+			return nullptr;
+		}
 		PlatformFile.SetReadOnly(Filename, false);
 	}
 	const FString Folder = FPaths::GetPath(FString(Filename));
@@ -122,8 +127,13 @@ bool FFileManagerGeneric::Move(const TCHAR* Dest, const TCHAR* Src, bool Replace
 	{
 		return false;
 	}
-	if (EvenIfReadOnly && PlatformFile.IsReadOnly(Dest))
+	// Renaming over a read-only file works on this platform; as for writers, only EvenIfReadOnly allows it.
+	if (PlatformFile.IsReadOnly(Dest))
 	{
+		if (!EvenIfReadOnly)
+		{
+			return false;
+		}
 		PlatformFile.SetReadOnly(Dest, false);
 	}
 	const FString Folder = FPaths::GetPath(FString(Dest));
