@@ -61,16 +61,40 @@ void FConfigCacheIni::InitializeConfigSystem()
 {
 	delete GConfig;
 	GConfig = new FConfigCacheIni();
-	GEngineIni = TEXT("Engine");
-	GGameIni = TEXT("Game");
-	GGameUserSettingsIni = TEXT("GameUserSettings");
+	LoadGlobalIniFile(GEngineIni, TEXT("Engine"), nullptr, true);
+	LoadGlobalIniFile(GGameIni, TEXT("Game"), nullptr, true);
+	LoadGlobalIniFile(GGameUserSettingsIni, TEXT("GameUserSettings"), nullptr, true);
+}
+
+bool FConfigCacheIni::LoadGlobalIniFile(FString& OutFinalIniFilename, const TCHAR* BaseIniName, const TCHAR* Platform, bool bForceReload)
+{
+	if (!GConfig || !BaseIniName || !*BaseIniName)
+	{
+		return false;
+	}
+	const FString Name(BaseIniName);
+	OutFinalIniFilename = Name;
+	if (GConfig->IsKnownBranch(Name) && !bForceReload)
+	{
+		return true;
+	}
 	// Stored absolute, so a later change of the working directory cannot move the files.
 	const FString ConfigDir = FPaths::ConvertRelativePathToFull(FPaths::ProjectConfigDir());
 	const FString UserDir = FPaths::ConvertRelativePathToFull(FPaths::GeneratedConfigDir()) + TEXT("Linux/");
-	for (const FString* Name : {&GEngineIni, &GGameIni, &GGameUserSettingsIni})
+	GConfig->LoadBranch(Name, ConfigDir + TEXT("Default") + Name + TEXT(".ini"), UserDir + Name + TEXT(".ini"));
+	return true;
+}
+
+FString FConfigCacheIni::GetConfigFilename(const TCHAR* BaseIniName)
+{
+	for (const FEntry* Entry : Entries)
 	{
-		GConfig->LoadBranch(*Name, ConfigDir + TEXT("Default") + *Name + TEXT(".ini"), UserDir + *Name + TEXT(".ini"));
+		if (BaseIniName && UE::Core::ConfigText::EqualsIgnoreCase(Entry->Name, FString(BaseIniName)))
+		{
+			return Entry->UserFilename;
+		}
 	}
+	return FString();
 }
 
 void FConfigCacheIni::TearDownConfigSystem()

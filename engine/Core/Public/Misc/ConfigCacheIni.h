@@ -26,6 +26,13 @@ public:
 	// Adds a branch of this name: its defaults and the user's file layered over them, read now.
 	void LoadBranch(const FString& BranchName, const FString& DefaultFilename, const FString& UserFilename);
 
+	// Makes GConfig hold the branch BaseIniName of the project's configuration, read from disk when it is not held yet
+	// or with bForceReload (dropping what changed in memory); OutFinalIniFilename is the name to pass to the getters.
+	static bool LoadGlobalIniFile(FString& OutFinalIniFilename, const TCHAR* BaseIniName, const TCHAR* Platform = nullptr, bool bForceReload = false);
+
+	// The file a branch is written to (the user's file, absolute); a plain ini file's own name; empty when unknown.
+	FString GetConfigFilename(const TCHAR* BaseIniName);
+
 	// True and the key's first value when the section holds the key; false and Value untouched otherwise.
 	bool GetString(const TCHAR* Section, const TCHAR* Key, FString& Value, const FString& Filename);
 	// The same, with the value read as a number: leading digits, 0 when there are none.
