@@ -276,6 +276,11 @@ TEST(ConfigTests, FlushWithRemoveFromCacheReadsTheFileAgainAndPlainFilesWork)
 	EXPECT_EQ(TestFiles::ReadBytes(Plain), "[S]\r\n.List=a\r\n.List=b\r\n");
 	TArray<FString> List;
 	EXPECT_EQ(GConfig->GetArray(TEXT("S"), TEXT("List"), List, Plain), 2);
+
+	GConfig->SetString(TEXT("S"), TEXT("K"), TEXT("v"), FString(TEXT("Engin")));
+	GConfig->Flush(false);
+	EXPECT_FALSE(IFileManager::Get().FileExists(TEXT("Engin")));
+	EXPECT_FALSE(GConfig->GetString(TEXT("S"), TEXT("K"), Value, FString(TEXT("Engin"))));
 }
 
 TEST(ConfigTests, ABranchReloadedByForceForgetsChangesAndADeletedUsersFile)

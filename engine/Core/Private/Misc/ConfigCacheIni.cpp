@@ -172,7 +172,10 @@ FConfigCacheIni::FEntry* FConfigCacheIni::FindEntry(const FString& Filename, boo
 			return Entry;
 		}
 	}
-	if (!bCreateIfMissing && !IFileManager::Get().FileExists(*Filename))
+	// A name that is no branch is an ini file of its own; a setter creates one only for a name that says so, so a
+	// mistyped branch name never leaves a stray file in the working directory.
+	const bool bExists = IFileManager::Get().FileExists(*Filename);
+	if (!bExists && (!bCreateIfMissing || !Filename.EndsWith(TEXT(".ini"), ESearchCase::IgnoreCase)))
 	{
 		return nullptr;
 	}

@@ -7,8 +7,8 @@
 
 // The engine's configuration. A branch ("Engine", "Game", "GameUserSettings") is the project's defaults,
 // <ProjectConfigDir>Default<Name>.ini, with the user's file <ProjectSavedDir>Config/Linux/<Name>.ini layered over
-// them. Callers name a branch by its name (GEngineIni, GGameIni, GGameUserSettingsIni); any other file name is an
-// ini file of its own, read and written as it is. Changes live in memory until Flush writes the user's file, which
+// them. Callers name a branch by its name (GEngineIni, GGameIni, GGameUserSettingsIni); any other name is an ini file
+// of its own, read and written as it is (a setter creates one only when the name ends in ".ini"). Changes live in memory until Flush writes the user's file, which
 // then holds exactly what differs from the defaults, replaced atomically.
 class CORE_API FConfigCacheIni
 {
