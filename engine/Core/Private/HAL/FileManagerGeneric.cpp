@@ -102,7 +102,7 @@ FArchive* FFileManagerGeneric::CreateFileWriter(const TCHAR* Filename, uint32 Wr
 	return new FArchiveFileWriterGeneric(Handle, Filename, bAppend ? Handle->Tell() : 0);
 }
 
-bool FFileManagerGeneric::Delete(const TCHAR* Filename, bool RequireExists, bool EvenReadOnly, bool Quiet)
+bool FFileManagerGeneric::Delete(const TCHAR* Filename, bool RequireExists, bool EvenReadOnly, bool /*Quiet*/)
 {
 	IPlatformFile& PlatformFile = GetLowLevel();
 	if (!PlatformFile.FileExists(Filename))
@@ -120,7 +120,7 @@ bool FFileManagerGeneric::Delete(const TCHAR* Filename, bool RequireExists, bool
 	return PlatformFile.DeleteFile(Filename);
 }
 
-bool FFileManagerGeneric::Move(const TCHAR* Dest, const TCHAR* Src, bool Replace, bool EvenIfReadOnly, bool Attributes, bool bDoNotRetryOrError)
+bool FFileManagerGeneric::Move(const TCHAR* Dest, const TCHAR* Src, bool Replace, bool EvenIfReadOnly, bool /*Attributes*/, bool /*bDoNotRetryOrError*/)
 {
 	IPlatformFile& PlatformFile = GetLowLevel();
 	if (!Replace && PlatformFile.FileExists(Dest))
@@ -144,7 +144,7 @@ bool FFileManagerGeneric::Move(const TCHAR* Dest, const TCHAR* Src, bool Replace
 	return PlatformFile.MoveFile(Dest, Src);
 }
 
-uint32 FFileManagerGeneric::Copy(const TCHAR* Dest, const TCHAR* Src, bool Replace, bool EvenIfReadOnly, bool Attributes)
+uint32 FFileManagerGeneric::Copy(const TCHAR* Dest, const TCHAR* Src, bool Replace, bool EvenIfReadOnly, bool /*Attributes*/)
 {
 	IPlatformFile& PlatformFile = GetLowLevel();
 	if (!Replace && PlatformFile.FileExists(Dest))

@@ -358,7 +358,7 @@ FDateTime FPosixPlatformFile::GetTimeStamp(const TCHAR* Filename)
 	return FDateTime::FromUnixTimestamp(static_cast<int64>(Info.st_mtim.tv_sec)) + FTimespan(static_cast<int64>(Info.st_mtim.tv_nsec) / 100);
 }
 
-IFileHandle* FPosixPlatformFile::OpenRead(const TCHAR* Filename, bool bAllowWrite)
+IFileHandle* FPosixPlatformFile::OpenRead(const TCHAR* Filename, bool /*bAllowWrite*/)
 {
 	const int Descriptor = open(ToNativePath(Filename).c_str(), O_RDONLY | O_CLOEXEC);
 	if (Descriptor < 0)
@@ -454,7 +454,7 @@ bool FPosixPlatformFile::DeleteDirectoryRecursively(const TCHAR* Directory)
 	return !DirectoryExists(Directory);
 }
 
-bool FPosixPlatformFile::CopyFile(const TCHAR* To, const TCHAR* From, EPlatformFileRead ReadFlags, EPlatformFileWrite WriteFlags)
+bool FPosixPlatformFile::CopyFile(const TCHAR* To, const TCHAR* From, EPlatformFileRead /*ReadFlags*/, EPlatformFileWrite /*WriteFlags*/)
 {
 	const std::string Destination = ToNativePath(To);
 	const std::string Source = ToNativePath(From);

@@ -7,9 +7,9 @@
 class FPosixPlatformFile final : public IPlatformFile
 {
 public:
-	bool Initialize(IPlatformFile* Inner, const TCHAR* CmdLine) override { return true; }
+	bool Initialize(IPlatformFile* /*Inner*/, const TCHAR* /*CmdLine*/) override { return true; }
 	IPlatformFile* GetLowerLevel() override { return nullptr; }
-	void SetLowerLevel(IPlatformFile* NewLowerLevel) override {}
+	void SetLowerLevel(IPlatformFile* /*NewLowerLevel*/) override {}
 	const TCHAR* GetName() const override { return TEXT("PhysicalFile"); }
 
 	bool FileExists(const TCHAR* Filename) override;

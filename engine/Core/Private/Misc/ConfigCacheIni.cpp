@@ -66,7 +66,7 @@ void FConfigCacheIni::InitializeConfigSystem()
 	LoadGlobalIniFile(GGameUserSettingsIni, TEXT("GameUserSettings"), nullptr, true);
 }
 
-bool FConfigCacheIni::LoadGlobalIniFile(FString& OutFinalIniFilename, const TCHAR* BaseIniName, const TCHAR* Platform, bool bForceReload)
+bool FConfigCacheIni::LoadGlobalIniFile(FString& OutFinalIniFilename, const TCHAR* BaseIniName, const TCHAR* /*Platform*/, bool bForceReload)
 {
 	if (!GConfig || !BaseIniName || !*BaseIniName)
 	{
