@@ -171,6 +171,8 @@ namespace ImageTest
 		}
 		opj_cparameters_t Settings;
 		opj_set_default_encoder_parameters(&Settings);
+		// The default of six resolutions needs images of at least 32 pixels a side.
+		Settings.numresolution = 3;
 		opj_codec_t* Codec = opj_create_compress(bJp2 ? OPJ_CODEC_JP2 : OPJ_CODEC_J2K);
 		opj_setup_encoder(Codec, &Settings, Image);
 		FGrowingBuffer Buffer;
