@@ -1,20 +1,12 @@
-#include "IcnsCodec.h"
-
-#include <vector>
-
-using namespace UE::ImageWrapper::Private;
+#include "ImageWrapperFactory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8* Data, size_t Size)
 {
-	std::vector<FIcnsElement> Elements;
-	ListIcnsElements(Data, int64(Size), Elements);
-	for (const FIcnsElement& Element : Elements)
+	const TSharedPtr<IImageWrapper> Wrapper = UE::ImageWrapper::Private::CreateImageWrapperForFormat(EImageFormat::ICNS);
+	TArray64<uint8> Raw;
+	if (Wrapper->SetCompressed(Data, int64(Size)))
 	{
-		std::vector<uint8> Pixels(size_t(Element.Header.Width) * size_t(Element.Header.Height) * BgraBytesPerPixel);
-		if (DecodeIcnsElement(Data, int64(Size), Element, Pixels.data()))
-		{
-			break;
-		}
+		Wrapper->GetRaw(ERGBFormat::BGRA, 8, Raw);
 	}
 	return 0;
 }

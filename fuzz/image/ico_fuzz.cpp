@@ -1,16 +1,12 @@
-#include "IcoCodec.h"
-
-#include <vector>
-
-using namespace UE::ImageWrapper::Private;
+#include "ImageWrapperFactory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8* Data, size_t Size)
 {
-	FIcoEntry Entry;
-	if (ReadIcoHeader(Data, int64(Size), Entry))
+	const TSharedPtr<IImageWrapper> Wrapper = UE::ImageWrapper::Private::CreateImageWrapperForFormat(EImageFormat::ICO);
+	TArray64<uint8> Raw;
+	if (Wrapper->SetCompressed(Data, int64(Size)))
 	{
-		std::vector<uint8> Pixels(size_t(Entry.Header.Width) * size_t(Entry.Header.Height) * BgraBytesPerPixel);
-		DecodeIcoEntry(Data, int64(Size), Entry, Pixels.data());
+		Wrapper->GetRaw(ERGBFormat::BGRA, 8, Raw);
 	}
 	return 0;
 }

@@ -1,16 +1,12 @@
-#include "JpegCodec.h"
-
-#include <vector>
-
-using namespace UE::ImageWrapper::Private;
+#include "ImageWrapperFactory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8* Data, size_t Size)
 {
-	FImageHeader Header;
-	if (ReadJpegHeader(Data, int64(Size), Header))
+	const TSharedPtr<IImageWrapper> Wrapper = UE::ImageWrapper::Private::CreateImageWrapperForFormat(EImageFormat::JPEG);
+	TArray64<uint8> Raw;
+	if (Wrapper->SetCompressed(Data, int64(Size)))
 	{
-		std::vector<uint8> Pixels(size_t(Header.Width) * size_t(Header.Height) * BgraBytesPerPixel);
-		DecodeJpeg(Data, int64(Size), Header, Pixels.data());
+		Wrapper->GetRaw(ERGBFormat::BGRA, 8, Raw);
 	}
 	return 0;
 }

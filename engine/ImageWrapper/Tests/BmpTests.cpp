@@ -32,7 +32,7 @@ namespace
 
 	void ExpectDecodes(const std::vector<uint8>& Bmp, int32 Width, int32 Height, const std::vector<uint32>& Expected, const std::string& Name)
 	{
-		const std::optional<FDecoded> Image = Decode(ECodec::Bmp, Bmp);
+		const std::optional<FDecoded> Image = Decode(EImageFormat::BMP, Bmp);
 		ASSERT_TRUE(Image.has_value()) << Name;
 		EXPECT_EQ(Image->Width, Width) << Name;
 		EXPECT_EQ(Image->Height, Height) << Name;
@@ -197,7 +197,7 @@ namespace
 		Base.Palette = MakePalette(4);
 		Base.ColoursUsed = 4;
 		Base.Pixels = PackRows(3, 2, 8, {0, 1, 2, 3, 2, 1}, false);
-		ASSERT_TRUE(Decode(ECodec::Bmp, MakeBmpFile(Base)).has_value());
+		ASSERT_TRUE(Decode(EImageFormat::BMP, MakeBmpFile(Base)).has_value());
 
 		auto With = [&](auto Change)
 		{
@@ -240,7 +240,7 @@ namespace
 		};
 		for (const auto& [Name, Bytes] : Refused)
 		{
-			EXPECT_FALSE(Decode(ECodec::Bmp, Bytes).has_value()) << Name;
+			EXPECT_FALSE(Decode(EImageFormat::BMP, Bytes).has_value()) << Name;
 		}
 	}
 }

@@ -43,7 +43,7 @@ namespace
 			{0.0001f, 0.0f, 0.0f, 1.0f},
 			{0.5f, 0.5f, 0.5f, Infinity},
 		};
-		const std::optional<FDecoded> Image = Decode(ECodec::Exr, EncodeExr(Options, Pixels));
+		const std::optional<FDecoded> Image = Decode(EImageFormat::EXR, EncodeExr(Options, Pixels));
 		ASSERT_TRUE(Image.has_value());
 		ASSERT_EQ(Image->Width, 4);
 		ASSERT_EQ(Image->Height, 2);
@@ -85,7 +85,7 @@ namespace
 			Options.Channels = Case.Channels;
 			Options.bTiled = Case.bTiled;
 			Options.bMultiPart = Case.bMultiPart;
-			const std::optional<FDecoded> Image = Decode(ECodec::Exr, EncodeExr(Options, std::vector<FExrPixel>(48, Colour)));
+			const std::optional<FDecoded> Image = Decode(EImageFormat::EXR, EncodeExr(Options, std::vector<FExrPixel>(48, Colour)));
 			ASSERT_TRUE(Image.has_value()) << Case.Name;
 			ASSERT_EQ(Image->Width, 8) << Case.Name;
 			ASSERT_EQ(Image->Height, 6) << Case.Name;
@@ -101,7 +101,7 @@ namespace
 		// Luminance alone is grey: the writer keeps only Y of the colour.
 		FExrOptions Grey;
 		Grey.Channels = EExrChannels::Luminance;
-		const std::optional<FDecoded> Image = Decode(ECodec::Exr, EncodeExr(Grey, std::vector<FExrPixel>(16, {0.25f, 0.25f, 0.25f, 1.0f})));
+		const std::optional<FDecoded> Image = Decode(EImageFormat::EXR, EncodeExr(Grey, std::vector<FExrPixel>(16, {0.25f, 0.25f, 0.25f, 1.0f})));
 		ASSERT_TRUE(Image.has_value());
 		ExpectPixel(*Image, 2, 3, {137, 137, 137, 255}, 1, "luminance");
 	}
@@ -118,7 +118,7 @@ namespace
 		Inside.DataMinY = 11;
 		Inside.DataMaxX = 1;
 		Inside.DataMaxY = 13;
-		const std::optional<FDecoded> Image = Decode(ECodec::Exr, EncodeExr(Inside, std::vector<FExrPixel>(6, {1, 1, 1, 1})));
+		const std::optional<FDecoded> Image = Decode(EImageFormat::EXR, EncodeExr(Inside, std::vector<FExrPixel>(6, {1, 1, 1, 1})));
 		ASSERT_TRUE(Image.has_value());
 		ASSERT_EQ(Image->Width, 6);
 		ASSERT_EQ(Image->Height, 5);
@@ -146,7 +146,7 @@ namespace
 		Pixels[2 * 6 + 3] = {0, 1, 0, 1};
 		Pixels[3 * 6 + 2] = {0, 0, 1, 1};
 		Pixels[3 * 6 + 3] = {1, 1, 1, 1};
-		const std::optional<FDecoded> Clipped = Decode(ECodec::Exr, EncodeExr(Beyond, Pixels));
+		const std::optional<FDecoded> Clipped = Decode(EImageFormat::EXR, EncodeExr(Beyond, Pixels));
 		ASSERT_TRUE(Clipped.has_value());
 		ASSERT_EQ(Clipped->Width, 2);
 		ASSERT_EQ(Clipped->Height, 2);
@@ -173,8 +173,8 @@ namespace
 		};
 		for (const auto& [Name, Bytes] : Refused)
 		{
-			EXPECT_FALSE(Decode(ECodec::Exr, Bytes).has_value()) << Name;
+			EXPECT_FALSE(Decode(EImageFormat::EXR, Bytes).has_value()) << Name;
 		}
-		EXPECT_TRUE(Decode(ECodec::Exr, Good).has_value());
+		EXPECT_TRUE(Decode(EImageFormat::EXR, Good).has_value());
 	}
 }

@@ -163,7 +163,7 @@ namespace
 		};
 		for (const FCase& Case : Cases)
 		{
-			const std::optional<FDecoded> Image = Decode(ECodec::Icns, MakeIcns(Case.Elements));
+			const std::optional<FDecoded> Image = Decode(EImageFormat::ICNS, MakeIcns(Case.Elements));
 			ASSERT_TRUE(Image.has_value()) << Case.Name;
 			ExpectPicture(*Image, Case.Side, Case.bAlpha, Case.Name);
 		}
@@ -184,7 +184,7 @@ namespace
 			{"ic11", EncodePng(32, 32, std::vector<uint8>(32 * 32 * 4, 0x10))},
 			{"s8mk", Picture(16, 3)},
 		};
-		const std::optional<FDecoded> Image = Decode(ECodec::Icns, MakeIcns(Elements));
+		const std::optional<FDecoded> Image = Decode(EImageFormat::ICNS, MakeIcns(Elements));
 		ASSERT_TRUE(Image.has_value());
 		// The 64 PNG and the 48 RLE fail; of the two 32s the first in the file wins.
 		ExpectPicture(*Image, 32, false, "fallback");
@@ -216,7 +216,7 @@ namespace
 		};
 		for (const auto& [Name, Bytes] : Refused)
 		{
-			EXPECT_FALSE(Decode(ECodec::Icns, Bytes).has_value()) << Name;
+			EXPECT_FALSE(Decode(EImageFormat::ICNS, Bytes).has_value()) << Name;
 		}
 	}
 }

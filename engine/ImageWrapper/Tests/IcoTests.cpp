@@ -93,7 +93,7 @@ namespace
 		};
 		for (const FCase& Case : Cases)
 		{
-			const std::optional<FDecoded> Image = Decode(ECodec::Ico, MakeIco(Case.Entries));
+			const std::optional<FDecoded> Image = Decode(EImageFormat::ICO, MakeIco(Case.Entries));
 			ASSERT_TRUE(Image.has_value()) << Case.Name;
 			EXPECT_EQ(Image->Width, Case.Side) << Case.Name;
 			EXPECT_EQ(Image->Height, Case.Side) << Case.Name;
@@ -134,7 +134,7 @@ namespace
 		};
 		for (const FCase& Case : Cases)
 		{
-			const std::optional<FDecoded> Image = Decode(ECodec::Ico, Case.Ico);
+			const std::optional<FDecoded> Image = Decode(EImageFormat::ICO, Case.Ico);
 			ASSERT_TRUE(Image.has_value()) << Case.Name;
 			ASSERT_EQ(Image->Width, 2);
 			std::vector<uint8> Alphas;
@@ -144,8 +144,8 @@ namespace
 			}
 			EXPECT_EQ(Alphas, Case.Alphas) << Case.Name;
 		}
-		EXPECT_EQ(Decode(ECodec::Ico, Entry(4, {0, 1, 1, 0}, Mask))->Pixel(1, 0)[0], 0x66);
-		EXPECT_FALSE(Decode(ECodec::Ico, Entry(24, {0x10, 0x20, 0x30, 0x40}, {})).has_value()) << "24-bit without its mask";
+		EXPECT_EQ(Decode(EImageFormat::ICO, Entry(4, {0, 1, 1, 0}, Mask))->Pixel(1, 0)[0], 0x66);
+		EXPECT_FALSE(Decode(EImageFormat::ICO, Entry(24, {0x10, 0x20, 0x30, 0x40}, {})).has_value()) << "24-bit without its mask";
 	}
 
 	TEST(IcoCodec, RefusesMalformedIcons)
@@ -173,7 +173,7 @@ namespace
 		};
 		for (const auto& [Name, Bytes] : Refused)
 		{
-			EXPECT_FALSE(Decode(ECodec::Ico, Bytes).has_value()) << Name;
+			EXPECT_FALSE(Decode(EImageFormat::ICO, Bytes).has_value()) << Name;
 		}
 	}
 }

@@ -1,19 +1,14 @@
 #include "ImageTestSupport.h"
 
-#include "BmpCodec.h"
-#include "ExrCodec.h"
-#include "IcnsCodec.h"
-#include "IcoCodec.h"
-#include "JpegCodec.h"
-#include "PngCodec.h"
+#include "ImageWrapperFactory.h"
+
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
 namespace ImageTest
 {
-	using namespace UE::ImageWrapper::Private;
-
 	std::vector<uint8> ReadFile(const std::string& Path)
 	{
 		std::ifstream File(Path, std::ios::binary);
@@ -35,56 +30,41 @@ namespace ImageTest
 		return Value;
 	}
 
-	std::optional<FDecoded> Decode(ECodec Codec, const std::vector<uint8>& Bytes)
+	uint32 Crc32(const uint8* Data, size_t Size)
 	{
-		const uint8* Data = Bytes.data();
-		const int64 Size = int64(Bytes.size());
-		FImageHeader Header;
-		FDecoded Out;
-		bool bOk = false;
-		switch (Codec)
+		uint32 Crc = 0xFFFFFFFFu;
+		for (size_t Index = 0; Index < Size; ++Index)
 		{
-			case ECodec::Png:
-				bOk = ReadPngHeader(Data, Size, Header) && (Out.Bgra.resize(size_t(Header.Width) * Header.Height * 4), DecodePng(Data, Size, Header, Out.Bgra.data()));
-				break;
-			case ECodec::Jpeg:
-				bOk = ReadJpegHeader(Data, Size, Header) && (Out.Bgra.resize(size_t(Header.Width) * Header.Height * 4), DecodeJpeg(Data, Size, Header, Out.Bgra.data()));
-				break;
-			case ECodec::Bmp:
-				bOk = ReadBmpHeader(Data, Size, Header) && (Out.Bgra.resize(size_t(Header.Width) * Header.Height * 4), DecodeBmp(Data, Size, Header, Out.Bgra.data()));
-				break;
-			case ECodec::Exr:
-				bOk = ReadExrHeader(Data, Size, Header) && (Out.Bgra.resize(size_t(Header.Width) * Header.Height * 4), DecodeExr(Data, Size, Header, Out.Bgra.data()));
-				break;
-			case ECodec::Ico:
+			Crc ^= Data[Index];
+			for (int32 Bit = 0; Bit < 8; ++Bit)
 			{
-				FIcoEntry Entry;
-				bOk = ReadIcoHeader(Data, Size, Entry) && (Header = Entry.Header, Out.Bgra.resize(size_t(Header.Width) * Header.Height * 4), DecodeIcoEntry(Data, Size, Entry, Out.Bgra.data()));
-				break;
-			}
-			case ECodec::Icns:
-			{
-				std::vector<FIcnsElement> Elements;
-				ListIcnsElements(Data, Size, Elements);
-				for (const FIcnsElement& Element : Elements)
-				{
-					Header = Element.Header;
-					Out.Bgra.assign(size_t(Header.Width) * Header.Height * 4, 0);
-					if (DecodeIcnsElement(Data, Size, Element, Out.Bgra.data()))
-					{
-						bOk = true;
-						break;
-					}
-				}
-				break;
+				Crc = (Crc >> 1) ^ (0xEDB88320u & (0u - (Crc & 1)));
 			}
 		}
-		if (!bOk)
+		return ~Crc;
+	}
+
+	std::optional<FDecoded> Decode(EImageFormat Format, const std::vector<uint8>& Bytes)
+	{
+		const TSharedPtr<IImageWrapper> Wrapper = UE::ImageWrapper::Private::CreateImageWrapperForFormat(Format);
+		if (!Wrapper.IsValid() || !Wrapper->SetCompressed(Bytes.data(), int64(Bytes.size())))
 		{
 			return std::nullopt;
 		}
-		Out.Width = Header.Width;
-		Out.Height = Header.Height;
+		TArray<uint8> Raw;
+		if (!Wrapper->GetRaw(ERGBFormat::BGRA, 8, Raw))
+		{
+			return std::nullopt;
+		}
+		FDecoded Out;
+		Out.Width = int32(Wrapper->GetWidth());
+		Out.Height = int32(Wrapper->GetHeight());
+		Out.Bgra.assign(Raw.GetData(), Raw.GetData() + Raw.Num());
+		if (int64(Out.Bgra.size()) != Wrapper->GetWidth() * Wrapper->GetHeight() * 4)
+		{
+			ADD_FAILURE() << "raw pixels of the wrong size";
+			return std::nullopt;
+		}
 		return Out;
 	}
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "CoreTypes.h"
+#include "CoreMinimal.h"
+#include "IImageWrapper.h"
 
 #include <optional>
 #include <string>
@@ -8,16 +9,6 @@
 
 namespace ImageTest
 {
-	enum class ECodec
-	{
-		Png,
-		Jpeg,
-		Bmp,
-		Ico,
-		Exr,
-		Icns,
-	};
-
 	struct FDecoded
 	{
 		int32 Width = 0;
@@ -31,6 +22,10 @@ namespace ImageTest
 	std::string FixturePath(const std::string& Name);
 	uint64 Fnv1a64(const uint8* Data, size_t Size);
 
-	// Decodes as the engine's texture path does: BGRA at 8 bits, or nothing when the codec refuses.
-	std::optional<FDecoded> Decode(ECodec Codec, const std::vector<uint8>& Bytes);
+	// The CRC-32 of PNG chunks.
+	uint32 Crc32(const uint8* Data, size_t Size);
+
+	// Decodes as the texture path does, through a codec of the module: compressed bytes in,
+	// BGRA at 8 bits out; nothing when either step refuses.
+	std::optional<FDecoded> Decode(EImageFormat Format, const std::vector<uint8>& Bytes);
 }

@@ -107,7 +107,7 @@ namespace
 			Options.bArithmetic = Case.bArithmetic;
 			Options.bAdobeMarker = Case.bAdobeMarker;
 			const std::vector<uint8> Jpeg = EncodeJpeg(Options, MakeSamples(Case.Colour, Case.bAdobeMarker));
-			const std::optional<FDecoded> Image = Decode(ECodec::Jpeg, Jpeg);
+			const std::optional<FDecoded> Image = Decode(EImageFormat::JPEG, Jpeg);
 			ASSERT_TRUE(Image.has_value()) << Case.Name;
 			EXPECT_EQ(Image->Width, Side);
 			EXPECT_EQ(Image->Height, Side);
@@ -148,9 +148,9 @@ namespace
 		};
 		for (const auto& [Name, Bytes] : Refused)
 		{
-			EXPECT_FALSE(Decode(ECodec::Jpeg, Bytes).has_value()) << Name;
+			EXPECT_FALSE(Decode(EImageFormat::JPEG, Bytes).has_value()) << Name;
 			// A failure leaves nothing behind that spoils the next good file.
-			EXPECT_TRUE(Decode(ECodec::Jpeg, Good).has_value()) << "after " << Name;
+			EXPECT_TRUE(Decode(EImageFormat::JPEG, Good).has_value()) << "after " << Name;
 		}
 	}
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImageCodec.h"
+#include "ImageWrapperBase.h"
 
 namespace UE::ImageWrapper::Private
 {
@@ -11,4 +12,11 @@ namespace UE::ImageWrapper::Private
 	// Reads part 0 straight from the caller's bytes. Colour goes through the sRGB curve after
 	// clamping to 0-1 (NaN and negatives to 0), alpha stays linear; outside the data window is transparent.
 	bool DecodeExr(const uint8* Data, int64 Size, const FImageHeader& Header, uint8* OutBgra);
+
+	class FExrImageWrapper : public FImageWrapperBase
+	{
+	protected:
+		virtual bool LoadHeader() override;
+		virtual bool Decompress(uint8* OutBgra) override;
+	};
 }

@@ -1,8 +1,8 @@
-#include "IcoCodec.h"
+#include "IcoImageWrapper.h"
 
-#include "BmpCodec.h"
+#include "BmpImageWrapper.h"
 #include "ByteReading.h"
-#include "PngCodec.h"
+#include "PngImageWrapper.h"
 
 namespace UE::ImageWrapper::Private
 {
@@ -96,5 +96,21 @@ namespace UE::ImageWrapper::Private
 		}
 		const uint8* Image = Data + Entry.Offset;
 		return Entry.bPng ? DecodePng(Image, Entry.Size, Entry.Header, OutBgra) : DecodeIconDib(Image, Entry.Size, Entry.Header, OutBgra);
+	}
+
+	bool FIcoImageWrapper::LoadHeader()
+	{
+		if (!ReadIcoHeader(GetCompressedData(), GetCompressedSize(), Entry))
+		{
+			return false;
+		}
+		Header = Entry.Header;
+		Format = Entry.bPng ? (Header.bGrayscale ? ERGBFormat::Gray : ERGBFormat::RGBA) : ERGBFormat::BGRA;
+		return true;
+	}
+
+	bool FIcoImageWrapper::Decompress(uint8* OutBgra)
+	{
+		return DecodeIcoEntry(GetCompressedData(), GetCompressedSize(), Entry, OutBgra);
 	}
 }

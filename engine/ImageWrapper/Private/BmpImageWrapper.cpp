@@ -1,4 +1,4 @@
-#include "BmpCodec.h"
+#include "BmpImageWrapper.h"
 
 #include "ByteReading.h"
 #include "ImageLimits.h"
@@ -520,5 +520,20 @@ namespace UE::ImageWrapper::Private
 			}
 		}
 		return true;
+	}
+
+	bool FBmpImageWrapper::LoadHeader()
+	{
+		if (!ReadBmpHeader(GetCompressedData(), GetCompressedSize(), Header))
+		{
+			return false;
+		}
+		Format = ERGBFormat::BGRA;
+		return true;
+	}
+
+	bool FBmpImageWrapper::Decompress(uint8* OutBgra)
+	{
+		return DecodeBmp(GetCompressedData(), GetCompressedSize(), Header, OutBgra);
 	}
 }

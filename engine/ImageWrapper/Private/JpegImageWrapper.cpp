@@ -1,4 +1,4 @@
-#include "JpegCodec.h"
+#include "JpegImageWrapper.h"
 
 #include "ByteReading.h"
 #include "ImageLimits.h"
@@ -171,5 +171,20 @@ namespace UE::ImageWrapper::Private
 			ConvertCmykToBgra(OutBgra, int64(Header.Width) * Header.Height, Layout.bAdobe);
 		}
 		return true;
+	}
+
+	bool FJpegImageWrapper::LoadHeader()
+	{
+		if (!ReadJpegHeader(GetCompressedData(), GetCompressedSize(), Header))
+		{
+			return false;
+		}
+		Format = Header.bGrayscale ? ERGBFormat::Gray : ERGBFormat::RGBA;
+		return true;
+	}
+
+	bool FJpegImageWrapper::Decompress(uint8* OutBgra)
+	{
+		return DecodeJpeg(GetCompressedData(), GetCompressedSize(), Header, OutBgra);
 	}
 }

@@ -1,4 +1,4 @@
-#include "ExrCodec.h"
+#include "ExrImageWrapper.h"
 
 #include "ByteReading.h"
 #include "ImageLimits.h"
@@ -416,5 +416,20 @@ namespace UE::ImageWrapper::Private
 		{
 			return false;
 		}
+	}
+
+	bool FExrImageWrapper::LoadHeader()
+	{
+		if (!ReadExrHeader(GetCompressedData(), GetCompressedSize(), Header))
+		{
+			return false;
+		}
+		Format = ERGBFormat::RGBAF;
+		return true;
+	}
+
+	bool FExrImageWrapper::Decompress(uint8* OutBgra)
+	{
+		return DecodeExr(GetCompressedData(), GetCompressedSize(), Header, OutBgra);
 	}
 }

@@ -1,5 +1,6 @@
-#include "PngCodec.h"
+#include "PngImageWrapper.h"
 
+#include "ByteReading.h"
 #include "ImageLimits.h"
 #include "PixelSwizzle.h"
 
@@ -42,6 +43,28 @@ namespace UE::ImageWrapper::Private
 				return nullptr;
 			}
 			return Context;
+		}
+
+		// libspng stops at IEND's type without reading its CRC, so the end is checked here:
+		// the chunks must lead to a whole IEND (empty, with its fixed CRC).
+		bool EndsWithWholeIend(const uint8* Data, int64 Size)
+		{
+			constexpr uint32 IendCrc = 0xAE426082u;
+			int64 Pos = sizeof(PngSignature);
+			while (IsRangeInside(Pos, 12, Size))
+			{
+				const int64 Length = LoadBE32(Data + Pos);
+				if (LoadBE32(Data + Pos + 4) == FourCC('I', 'E', 'N', 'D'))
+				{
+					return Length == 0 && LoadBE32(Data + Pos + 8) == IendCrc;
+				}
+				if (Length > 0x7FFFFFFF || !IsRangeInside(Pos, Length + 12, Size))
+				{
+					return false;
+				}
+				Pos += Length + 12;
+			}
+			return false;
 		}
 
 		bool ReadHeader(spng_ctx* Context, FImageHeader& OutHeader)
@@ -130,6 +153,21 @@ namespace UE::ImageWrapper::Private
 		}
 
 		// The chunks after the image data are read too, so a damaged tail or a missing IEND refuses the file.
-		return spng_decode_chunks(Context.get()) == 0;
+		return spng_decode_chunks(Context.get()) == 0 && EndsWithWholeIend(Data, Size);
+	}
+
+	bool FPngImageWrapper::LoadHeader()
+	{
+		if (!ReadPngHeader(GetCompressedData(), GetCompressedSize(), Header))
+		{
+			return false;
+		}
+		Format = Header.bGrayscale ? ERGBFormat::Gray : ERGBFormat::RGBA;
+		return true;
+	}
+
+	bool FPngImageWrapper::Decompress(uint8* OutBgra)
+	{
+		return DecodePng(GetCompressedData(), GetCompressedSize(), Header, OutBgra);
 	}
 }

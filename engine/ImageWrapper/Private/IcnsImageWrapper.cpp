@@ -1,8 +1,8 @@
-#include "IcnsCodec.h"
+#include "IcnsImageWrapper.h"
 
 #include "ByteReading.h"
 #include "Jpeg2000Codec.h"
-#include "PngCodec.h"
+#include "PngImageWrapper.h"
 
 #include <algorithm>
 #include <cstring>
@@ -66,9 +66,9 @@ namespace UE::ImageWrapper::Private
 			int64 Size;
 		};
 
-		std::vector<FRawElement> WalkElements(const uint8* Data, int64 Size)
+		TArray<FRawElement> WalkElements(const uint8* Data, int64 Size)
 		{
-			std::vector<FRawElement> Elements;
+			TArray<FRawElement> Elements;
 			if (Size < ElementHeaderSize || LoadBE32(Data) != FourCC('i', 'c', 'n', 's'))
 			{
 				return Elements;
@@ -82,7 +82,7 @@ namespace UE::ImageWrapper::Private
 				{
 					break;
 				}
-				Elements.push_back({LoadBE32(Data + Pos), Pos + ElementHeaderSize, Length - ElementHeaderSize});
+				Elements.Add({LoadBE32(Data + Pos), Pos + ElementHeaderSize, Length - ElementHeaderSize});
 				Pos += Length;
 			}
 			return Elements;
@@ -133,10 +133,10 @@ namespace UE::ImageWrapper::Private
 		}
 	}
 
-	bool ListIcnsElements(const uint8* Data, int64 Size, std::vector<FIcnsElement>& OutElements)
+	bool ListIcnsElements(const uint8* Data, int64 Size, TArray<FIcnsElement>& OutElements)
 	{
-		OutElements.clear();
-		const std::vector<FRawElement> Raw = WalkElements(Data, Size);
+		OutElements.Reset();
+		const TArray<FRawElement> Raw = WalkElements(Data, Size);
 		for (const FRawElement& Element : Raw)
 		{
 			const FIcnsType* Type = FindType(Element.Type);
@@ -190,13 +190,13 @@ namespace UE::ImageWrapper::Private
 				continue;
 			}
 			Candidate.Header.BitDepth = 8;
-			OutElements.push_back(Candidate);
+			OutElements.Add(Candidate);
 		}
-		std::stable_sort(OutElements.begin(), OutElements.end(), [](const FIcnsElement& A, const FIcnsElement& B)
+		OutElements.StableSort([](const FIcnsElement& A, const FIcnsElement& B)
 			{
 				return int64(A.Header.Width) * A.Header.Height > int64(B.Header.Width) * B.Header.Height;
 			});
-		return !OutElements.empty();
+		return !OutElements.IsEmpty();
 	}
 
 	bool DecodeIcnsElement(const uint8* Data, int64 Size, const FIcnsElement& Element, uint8* OutBgra)
@@ -239,5 +239,30 @@ namespace UE::ImageWrapper::Private
 			}
 		}
 		return false;
+	}
+
+	bool FIcnsImageWrapper::LoadHeader()
+	{
+		TArray<FIcnsElement> Elements;
+		ListIcnsElements(GetCompressedData(), GetCompressedSize(), Elements);
+		for (const FIcnsElement& Element : Elements)
+		{
+			Decoded.Empty(int64(Element.Header.Width) * Element.Header.Height * BgraBytesPerPixel);
+			Decoded.SetNumUninitialized(int64(Element.Header.Width) * Element.Header.Height * BgraBytesPerPixel);
+			if (DecodeIcnsElement(GetCompressedData(), GetCompressedSize(), Element, Decoded.GetData()))
+			{
+				Header = Element.Header;
+				Format = ERGBFormat::BGRA;
+				return true;
+			}
+		}
+		Decoded.Empty();
+		return false;
+	}
+
+	bool FIcnsImageWrapper::Decompress(uint8* OutBgra)
+	{
+		std::memcpy(OutBgra, Decoded.GetData(), size_t(Decoded.Num()));
+		return true;
 	}
 }

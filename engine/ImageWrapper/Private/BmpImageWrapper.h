@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImageCodec.h"
+#include "ImageWrapperBase.h"
 
 namespace UE::ImageWrapper::Private
 {
@@ -13,4 +14,11 @@ namespace UE::ImageWrapper::Private
 	// rows and the AND mask rows, and the mask follows the colour rows.
 	bool ReadIconDibHeader(const uint8* Data, int64 Size, FImageHeader& OutHeader);
 	bool DecodeIconDib(const uint8* Data, int64 Size, const FImageHeader& Header, uint8* OutBgra);
+
+	class FBmpImageWrapper : public FImageWrapperBase
+	{
+	protected:
+		virtual bool LoadHeader() override;
+		virtual bool Decompress(uint8* OutBgra) override;
+	};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImageCodec.h"
+#include "ImageWrapperBase.h"
 
 namespace UE::ImageWrapper::Private
 {
@@ -18,4 +19,14 @@ namespace UE::ImageWrapper::Private
 	bool ReadIcoHeader(const uint8* Data, int64 Size, FIcoEntry& OutEntry);
 
 	bool DecodeIcoEntry(const uint8* Data, int64 Size, const FIcoEntry& Entry, uint8* OutBgra);
+
+	class FIcoImageWrapper : public FImageWrapperBase
+	{
+	protected:
+		virtual bool LoadHeader() override;
+		virtual bool Decompress(uint8* OutBgra) override;
+
+	private:
+		FIcoEntry Entry;
+	};
 }

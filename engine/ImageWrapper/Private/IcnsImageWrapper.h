@@ -1,8 +1,7 @@
 #pragma once
 
 #include "ImageCodec.h"
-
-#include <vector>
+#include "ImageWrapperBase.h"
 
 namespace UE::ImageWrapper::Private
 {
@@ -27,7 +26,18 @@ namespace UE::ImageWrapper::Private
 	};
 
 	// The image elements of an icns file whose header reads, largest first (file order among equals).
-	bool ListIcnsElements(const uint8* Data, int64 Size, std::vector<FIcnsElement>& OutElements);
+	bool ListIcnsElements(const uint8* Data, int64 Size, TArray<FIcnsElement>& OutElements);
 
 	bool DecodeIcnsElement(const uint8* Data, int64 Size, const FIcnsElement& Element, uint8* OutBgra);
+
+	// Which element is shown is only known once one decodes, so the header step decodes and keeps the pixels.
+	class FIcnsImageWrapper : public FImageWrapperBase
+	{
+	protected:
+		virtual bool LoadHeader() override;
+		virtual bool Decompress(uint8* OutBgra) override;
+
+	private:
+		TArray64<uint8> Decoded;
+	};
 }

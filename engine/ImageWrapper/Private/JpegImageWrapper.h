@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImageCodec.h"
+#include "ImageWrapperBase.h"
 
 namespace UE::ImageWrapper::Private
 {
@@ -10,4 +11,11 @@ namespace UE::ImageWrapper::Private
 
 	// Decodes the whole file; a warning from the decoder (truncated or damaged data) refuses it.
 	bool DecodeJpeg(const uint8* Data, int64 Size, const FImageHeader& Header, uint8* OutBgra);
+
+	class FJpegImageWrapper : public FImageWrapperBase
+	{
+	protected:
+		virtual bool LoadHeader() override;
+		virtual bool Decompress(uint8* OutBgra) override;
+	};
 }

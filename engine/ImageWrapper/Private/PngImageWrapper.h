@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImageCodec.h"
+#include "ImageWrapperBase.h"
 
 namespace UE::ImageWrapper::Private
 {
@@ -13,4 +14,11 @@ namespace UE::ImageWrapper::Private
 
 	// Decodes the whole file, checking every chunk's CRC up to IEND, into Header.Width * Header.Height BGRA pixels.
 	bool DecodePng(const uint8* Data, int64 Size, const FImageHeader& Header, uint8* OutBgra);
+
+	class FPngImageWrapper : public FImageWrapperBase
+	{
+	protected:
+		virtual bool LoadHeader() override;
+		virtual bool Decompress(uint8* OutBgra) override;
+	};
 }
