@@ -15,7 +15,6 @@
 #include <cstring>
 #include <mutex>
 #include <string_view>
-#include <vector>
 
 namespace UE::ImageWrapper::Private
 {
@@ -388,18 +387,19 @@ namespace UE::ImageWrapper::Private
 			}
 
 			const int64 DataWidth = int64(DataWindow.max.x) - DataWindow.min.x + 1;
-			std::vector<Imf::Rgba> Rows(size_t(DataWidth) * RowsPerRead);
+			TArray64<Imf::Rgba> Rows;
+			Rows.SetNum(DataWidth * RowsPerRead);
 			for (int64 BlockY = FirstY; BlockY <= LastY; BlockY += RowsPerRead)
 			{
 				const int64 BlockLastY = std::min<int64>(BlockY + RowsPerRead - 1, LastY);
 				// The frame buffer is addressed by absolute pixel coordinates; the origin is worked
 				// out in unsigned arithmetic because it may lie far outside the rows buffer.
-				const uintptr_t Origin = reinterpret_cast<uintptr_t>(Rows.data()) - uintptr_t((DataWindow.min.x + BlockY * DataWidth) * int64(sizeof(Imf::Rgba)));
+				const uintptr_t Origin = reinterpret_cast<uintptr_t>(Rows.GetData()) - uintptr_t((DataWindow.min.x + BlockY * DataWidth) * int64(sizeof(Imf::Rgba)));
 				File.setFrameBuffer(reinterpret_cast<Imf::Rgba*>(Origin), 1, size_t(DataWidth));
 				File.readPixels(int(BlockY), int(BlockLastY));
 				for (int64 Y = BlockY; Y <= BlockLastY; ++Y)
 				{
-					const Imf::Rgba* Source = Rows.data() + (Y - BlockY) * DataWidth + (FirstX - DataWindow.min.x);
+					const Imf::Rgba* Source = Rows.GetData() + (Y - BlockY) * DataWidth + (FirstX - DataWindow.min.x);
 					uint8* Target = OutBgra + ((Y - Display.min.y) * Header.Width + (FirstX - Display.min.x)) * BgraBytesPerPixel;
 					for (int64 X = FirstX; X <= LastX; ++X, ++Source, Target += 4)
 					{

@@ -137,6 +137,19 @@ namespace UE::ImageWrapper::Private
 	{
 		OutElements.Reset();
 		const TArray<FRawElement> Raw = WalkElements(Data, Size);
+		// The first element of each mask type, found once rather than per image element.
+		constexpr uint32 MaskTypes[] = {FourCC('s', '8', 'm', 'k'), FourCC('l', '8', 'm', 'k'), FourCC('h', '8', 'm', 'k'), FourCC('t', '8', 'm', 'k')};
+		const FRawElement* Masks[4] = {};
+		for (const FRawElement& Element : Raw)
+		{
+			for (int32 Index = 0; Index < 4; ++Index)
+			{
+				if (Element.Type == MaskTypes[Index] && !Masks[Index])
+				{
+					Masks[Index] = &Element;
+				}
+			}
+		}
 		for (const FRawElement& Element : Raw)
 		{
 			const FIcnsType* Type = FindType(Element.Type);
@@ -175,13 +188,12 @@ namespace UE::ImageWrapper::Private
 				Candidate.Header.Width = Candidate.Header.Height = Type->Side;
 				// The 128-pixel element starts with four zero bytes before its channels.
 				Candidate.bSkipPrefix = Element.Type == FourCC('i', 't', '3', '2') && Element.Size >= 4 && LoadBE32(Payload) == 0;
-				for (const FRawElement& Mask : Raw)
+				for (int32 Index = 0; Index < 4; ++Index)
 				{
-					if (Mask.Type == Type->MaskType)
+					if (MaskTypes[Index] == Type->MaskType && Masks[Index])
 					{
-						Candidate.MaskOffset = Mask.Offset;
-						Candidate.MaskSize = Mask.Size;
-						break;
+						Candidate.MaskOffset = Masks[Index]->Offset;
+						Candidate.MaskSize = Masks[Index]->Size;
 					}
 				}
 			}
@@ -245,8 +257,12 @@ namespace UE::ImageWrapper::Private
 	{
 		TArray<FIcnsElement> Elements;
 		ListIcnsElements(GetCompressedData(), GetCompressedSize(), Elements);
-		for (const FIcnsElement& Element : Elements)
+		// Apple's tools write a dozen image elements at most; trying every one of a file made of
+		// thousands would let a small file cost thousands of full decodes.
+		constexpr int32 MaxElementsTried = 32;
+		for (int32 Index = 0; Index < Elements.Num() && Index < MaxElementsTried; ++Index)
 		{
+			const FIcnsElement& Element = Elements[Index];
 			Decoded.Empty(int64(Element.Header.Width) * Element.Header.Height * BgraBytesPerPixel);
 			Decoded.SetNumUninitialized(int64(Element.Header.Width) * Element.Header.Height * BgraBytesPerPixel);
 			if (DecodeIcnsElement(GetCompressedData(), GetCompressedSize(), Element, Decoded.GetData()))
