@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -194,12 +195,13 @@ namespace
 			spng_set_png_buffer(Context, Png.data(), Png.size());
 			size_t Size = 0;
 			spng_decoded_image_size(Context, SPNG_FMT_RGBA8, &Size);
-			std::vector<uint8> Out(Size);
-			if (spng_decode_image(Context, Out.data(), Out.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0)
+			// Left uninitialised, as the codec's own array is: the decoder writes every byte.
+			const std::unique_ptr<uint8[]> Out = std::make_unique_for_overwrite<uint8[]>(Size);
+			if (spng_decode_image(Context, Out.get(), Size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0)
 			{
 				State.SkipWithError("decoding failed");
 			}
-			benchmark::DoNotOptimize(Out.data());
+			benchmark::DoNotOptimize(Out.get());
 			spng_ctx_free(Context);
 		}
 	}
@@ -211,12 +213,12 @@ namespace
 		tjhandle Decompressor = tjInitDecompress();
 		for (auto _ : State)
 		{
-			std::vector<uint8> Out(size_t(Side) * Side * 4);
-			if (tjDecompress2(Decompressor, Jpeg.data(), Jpeg.size(), Out.data(), Side, Side * 4, Side, TJPF_BGRA, 0) != 0)
+			const std::unique_ptr<uint8[]> Out = std::make_unique_for_overwrite<uint8[]>(size_t(Side) * Side * 4);
+			if (tjDecompress2(Decompressor, Jpeg.data(), Jpeg.size(), Out.get(), Side, Side * 4, Side, TJPF_BGRA, 0) != 0)
 			{
 				State.SkipWithError("decoding failed");
 			}
-			benchmark::DoNotOptimize(Out.data());
+			benchmark::DoNotOptimize(Out.get());
 		}
 		tjDestroy(Decompressor);
 	}
@@ -263,9 +265,11 @@ namespace
 			ConsoleReporter::ReportRuns(Runs);
 			for (const Run& Result : Runs)
 			{
-				if (!Result.error_occurred)
+				// With repetitions, the mean stands for the benchmark; it is reported after the single runs.
+				const bool bAggregate = Result.run_type == Run::RT_Aggregate;
+				if (!Result.error_occurred && (!bAggregate || Result.aggregate_name == "mean"))
 				{
-					Times[Result.benchmark_name()] = Result.GetAdjustedRealTime();
+					Times[Result.run_name.function_name] = Result.GetAdjustedRealTime();
 				}
 			}
 		}
