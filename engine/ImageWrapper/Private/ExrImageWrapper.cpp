@@ -38,9 +38,24 @@ namespace UE::ImageWrapper::Private
 			int64 Height() const { return MaxY - MinY + 1; }
 		};
 
+		// Bytes taken by the values of the attribute types that OpenEXR reads by their own layout
+		// rather than by the size field in front of them.
+		struct FFixedAttribute
+		{
+			std::string_view Type;
+			int64 Size;
+		};
+		constexpr FFixedAttribute FixedAttributes[] = {
+			{"box2i", 16}, {"box2f", 16}, {"chromaticities", 32}, {"compression", 1}, {"deepImageState", 1},
+			{"double", 8}, {"envmap", 1}, {"float", 4}, {"int", 4}, {"keycode", 28}, {"lineOrder", 1},
+			{"m33d", 72}, {"m33f", 36}, {"m44d", 128}, {"m44f", 64}, {"rational", 8}, {"tiledesc", 9},
+			{"timecode", 8}, {"v2d", 16}, {"v2f", 8}, {"v2i", 8}, {"v3d", 24}, {"v3f", 12}, {"v3i", 12},
+		};
+
 		// OpenEXR trusts the sizes and counts in a header and allocates what they say before it
-		// reads a byte of the value, so every header is walked here first and each such number
-		// is held against the bytes that are actually there.
+		// reads a byte of the value, and it reads some values by their own layout, not by their
+		// size field. So every header is walked here first, each value is held to the layout
+		// OpenEXR will read, and each size or count to the bytes that are actually there.
 		class FExrHeaderCheck
 		{
 		public:
@@ -103,6 +118,72 @@ namespace UE::ImageWrapper::Private
 				return true;
 			}
 
+			static bool IsValueLaidOutAsRead(std::string_view Type, const uint8* Value, int64 ValueSize)
+			{
+				for (const FFixedAttribute& Fixed : FixedAttributes)
+				{
+					if (Fixed.Type == Type)
+					{
+						return ValueSize == Fixed.Size;
+					}
+				}
+				if (Type == "chlist")
+				{
+					// Channels of name, pixel type, linear flag, three reserved bytes and two
+					// sampling factors, ended by an empty name.
+					int64 At = 0;
+					for (;;)
+					{
+						int64 NameLength = 0;
+						while (At + NameLength < ValueSize && Value[At + NameLength] != 0)
+						{
+							++NameLength;
+						}
+						if (At + NameLength >= ValueSize || NameLength > MaxAttributeNameLength)
+						{
+							return false;
+						}
+						At += NameLength + 1;
+						if (NameLength == 0)
+						{
+							return At == ValueSize;
+						}
+						if (!IsRangeInside(At, 16, ValueSize))
+						{
+							return false;
+						}
+						At += 16;
+					}
+				}
+				if (Type == "stringvector")
+				{
+					for (int64 At = 0; At < ValueSize;)
+					{
+						if (!IsRangeInside(At, 4, ValueSize))
+						{
+							return false;
+						}
+						const int64 Length = int32(LoadLE32(Value + At));
+						At += 4;
+						if (Length < 0 || !IsRangeInside(At, Length, ValueSize))
+						{
+							return false;
+						}
+						At += Length;
+					}
+					return true;
+				}
+				if (Type == "preview")
+				{
+					return ValueSize >= 8 && uint64(ValueSize - 8) == uint64(LoadLE32(Value)) * LoadLE32(Value + 4) * 4;
+				}
+				if (Type == "floatvector")
+				{
+					return ValueSize % 4 == 0;
+				}
+				return true;
+			}
+
 			static bool ReadBox(const uint8* Value, FExrBox& Out)
 			{
 				Out.MinX = int32(LoadLE32(Value));
@@ -144,6 +225,10 @@ namespace UE::ImageWrapper::Private
 					}
 					const uint8* Value = Data + Pos;
 					Pos += ValueSize;
+					if (!IsValueLaidOutAsRead(Type, Value, ValueSize))
+					{
+						return false;
+					}
 
 					if (Type == "box2i" && (Name == "dataWindow" || Name == "displayWindow"))
 					{
@@ -167,13 +252,6 @@ namespace UE::ImageWrapper::Private
 					{
 						const int64 Count = ValueSize == 4 ? int32(LoadLE32(Value)) : -1;
 						if (Count < 0 || Count > MaxChunks)
-						{
-							return false;
-						}
-					}
-					else if (Type == "preview")
-					{
-						if (ValueSize < 8 || uint64(ValueSize - 8) != uint64(LoadLE32(Value)) * LoadLE32(Value + 4) * 4)
 						{
 							return false;
 						}
