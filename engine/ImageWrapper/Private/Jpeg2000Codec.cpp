@@ -247,7 +247,7 @@ namespace UE::ImageWrapper::Private
 		opj_image_t* RawImage = nullptr;
 		const bool bHeaderRead = opj_read_header(Stream.get(), Codec.get(), &RawImage);
 		std::unique_ptr<opj_image_t, FImageDeleter> Image(RawImage);
-		if (!bHeaderRead || !Image || int64(Image->numcomps) != Layout.ComponentCount)
+		if (!bHeaderRead || !Image)
 		{
 			return false;
 		}
@@ -256,6 +256,12 @@ namespace UE::ImageWrapper::Private
 			return false;
 		}
 		if (!opj_decode(Codec.get(), Stream.get(), Image.get()) || !opj_end_decompress(Codec.get(), Stream.get()))
+		{
+			return false;
+		}
+		// A palette or channel definition box may change the components while decoding.
+		const int32 ComponentCount = int32(Image->numcomps);
+		if (ComponentCount < 1 || ComponentCount > 4)
 		{
 			return false;
 		}
@@ -270,8 +276,8 @@ namespace UE::ImageWrapper::Private
 
 		const opj_image_comp_t* Comps = Image->comps;
 		const int64 PixelCount = int64(Header.Width) * Header.Height;
-		const bool bColour = Layout.ComponentCount >= 3;
-		const bool bAlpha = Layout.ComponentCount == 2 || Layout.ComponentCount == 4;
+		const bool bColour = ComponentCount >= 3;
+		const bool bAlpha = ComponentCount == 2 || ComponentCount == 4;
 		const opj_image_comp_t& RedComp = Comps[0];
 		const opj_image_comp_t& GreenComp = Comps[bColour ? 1 : 0];
 		const opj_image_comp_t& BlueComp = Comps[bColour ? 2 : 0];
@@ -281,7 +287,7 @@ namespace UE::ImageWrapper::Private
 			Pixel[0] = ToByte(BlueComp.data[Index], BlueComp);
 			Pixel[1] = ToByte(GreenComp.data[Index], GreenComp);
 			Pixel[2] = ToByte(RedComp.data[Index], RedComp);
-			Pixel[3] = bAlpha ? ToByte(Comps[Layout.ComponentCount - 1].data[Index], Comps[Layout.ComponentCount - 1]) : 255;
+			Pixel[3] = bAlpha ? ToByte(Comps[ComponentCount - 1].data[Index], Comps[ComponentCount - 1]) : 255;
 		}
 		return true;
 	}
