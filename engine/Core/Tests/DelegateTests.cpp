@@ -151,3 +151,40 @@ TEST(DelegateDeathTests, ExecutingAnUnboundDelegateStops)
 	FCombineDelegate Delegate;
 	EXPECT_DEATH((void)Delegate.Execute(1, 2), "unbound delegate");
 }
+
+namespace DelegateTestObjects
+{
+	// Stands in for an engine object: the object system's liveness test is found by lookup on the
+	// object's type.
+	struct FTrackedObject
+	{
+		bool bAlive = true;
+		int32 Calls = 0;
+		void Hit(int32 Step) { Calls += Step; }
+	};
+
+	std::function<bool()> MakeDelegateWeakCheck(const FTrackedObject* Object)
+	{
+		return [Object]() { return Object->bAlive; };
+	}
+}
+
+TEST(DelegateTests, ObjectBindingsAskTheObjectSystemWhetherTheObjectLives)
+{
+	DelegateTestObjects::FTrackedObject Object;
+	FOnStep OnStep;
+	OnStep.AddUObject(&Object, &DelegateTestObjects::FTrackedObject::Hit);
+	OnStep.AddWeakLambda(&Object, [&Object](int32 Step) { Object.Calls += Step * 10; });
+	OnStep.Broadcast(1);
+	EXPECT_EQ(Object.Calls, 11);
+	Object.bAlive = false;
+	EXPECT_FALSE(OnStep.IsBound());
+	OnStep.Broadcast(1);
+	EXPECT_EQ(Object.Calls, 11);
+
+	Object.bAlive = true;
+	FOnStep::FDelegate Single = FOnStep::FDelegate::CreateUObject(&Object, &DelegateTestObjects::FTrackedObject::Hit);
+	EXPECT_TRUE(Single.ExecuteIfBound(5));
+	EXPECT_EQ(Object.Calls, 16);
+	EXPECT_TRUE(Single.IsBoundToObject(&Object));
+}
