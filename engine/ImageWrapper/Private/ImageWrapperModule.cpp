@@ -1,6 +1,3 @@
-// The module manager comes with the object system; until it is in the build this file holds nothing.
-#if __has_include("Modules/ModuleManager.h")
-
 #include "IImageWrapperModule.h"
 #include "ImageWrapperFactory.h"
 #include "Modules/ModuleManager.h"
@@ -15,5 +12,3 @@ public:
 };
 
 IMPLEMENT_MODULE(FImageWrapperModule, ImageWrapper);
-
-#endif

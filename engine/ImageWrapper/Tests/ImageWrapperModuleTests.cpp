@@ -1,6 +1,3 @@
-// The module manager comes with the object system; these tests join in once it is in the build.
-#if __has_include("Modules/ModuleManager.h")
-
 #include "IImageWrapperModule.h"
 #include "Modules/ModuleManager.h"
 
@@ -23,5 +20,3 @@ namespace
 		EXPECT_FALSE(Module->CreateImageWrapper(EImageFormat::Invalid).IsValid());
 	}
 }
-
-#endif
