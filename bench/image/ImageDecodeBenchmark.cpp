@@ -2,7 +2,8 @@
 // (compressed bytes in, BGRA at 8 bits out, as a texture load does) against the bare library
 // decoding the same bytes into a buffer, and against stb_image where it reads the format.
 // The images are made at start-up; the ratios (ours / theirs) are printed after the runs.
-#include "ImageWrapperFactory.h"
+#include "IImageWrapperModule.h"
+#include "Modules/ModuleManager.h"
 
 #include <ImfHeader.h>
 #include <ImfIO.h>
@@ -175,7 +176,9 @@ namespace
 		const std::vector<uint8>& Compressed = Bytes(Format, Side);
 		for (auto _ : State)
 		{
-			const TSharedPtr<IImageWrapper> Wrapper = UE::ImageWrapper::Private::CreateImageWrapperForFormat(Format);
+			// As a texture load does: the module by its name (loaded once, then found), a new codec per image.
+			IImageWrapperModule& Module = FModuleManager::LoadModuleChecked<IImageWrapperModule>(TEXT("ImageWrapper"));
+			const TSharedPtr<IImageWrapper> Wrapper = Module.CreateImageWrapper(Format);
 			TArray<uint8> Raw;
 			if (!Wrapper->SetCompressed(Compressed.data(), int64(Compressed.size())) || !Wrapper->GetRaw(ERGBFormat::BGRA, 8, Raw))
 			{
