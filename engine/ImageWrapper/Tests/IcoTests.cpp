@@ -38,7 +38,7 @@ namespace
 		return Out;
 	}
 
-	// A square 32-bit bitmap of one colour (0xAARRGGBB) with an AND mask that is all clear.
+	// A square bitmap of one colour (0xAARRGGBB; paletted at 8 bits or less) with an AND mask that is all clear.
 	std::vector<uint8> SolidBitmap(int32 Side, int32 BitCount, uint32 Colour)
 	{
 		FBitmapSpec Spec;
