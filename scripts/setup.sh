@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
 	build-essential g++ clang cmake ninja-build pkg-config python3
 	libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-	libspng-dev libturbojpeg0-dev libopenexr-dev libopenjp2-7-dev libstb-dev
+	libspng-dev libturbojpeg0-dev libjpeg62-turbo-dev libopenexr-dev libopenjp2-7-dev libstb-dev
 	libgtk-3-dev xvfb xauth xdotool
 	libclang-rt-14-dev
 )
