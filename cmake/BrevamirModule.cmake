@@ -132,7 +132,8 @@ function(brevamir_module NAME)
 endfunction()
 
 # brevamir_fuzz_target(<name>_fuzz SOURCES <file>... DEPENDS <Module>... [LIBRARIES <lib>...])
-# A libFuzzer target, built only in the fuzz configuration (clang).
+# A libFuzzer target, built only in the fuzz configuration (clang). It may reach the
+# private headers of the modules it fuzzes.
 function(brevamir_fuzz_target NAME)
 	cmake_parse_arguments(F "" "" "SOURCES;DEPENDS;LIBRARIES" ${ARGN})
 	add_executable(${NAME} ${F_SOURCES})
@@ -140,5 +141,8 @@ function(brevamir_fuzz_target NAME)
 	target_link_options(${NAME} PRIVATE -fsanitize=fuzzer)
 	brevamir_whole_archive(modules ${F_DEPENDS})
 	target_link_libraries(${NAME} PRIVATE ${modules} ${F_LIBRARIES})
+	foreach(module IN LISTS F_DEPENDS)
+		target_include_directories(${NAME} PRIVATE "$<TARGET_PROPERTY:${module},SOURCE_DIR>/Private")
+	endforeach()
 	set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
 endfunction()
