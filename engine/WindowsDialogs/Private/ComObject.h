@@ -15,7 +15,7 @@ namespace UE::WindowsDialogs
 
 	// The reference counting that every object of the stand-in's COM layer shares.
 	// An object starts with the one reference that its creator hands out.
-	template <typename InterfaceType>
+	template<typename InterfaceType>
 	class TComObject : public InterfaceType
 	{
 	public:

@@ -28,7 +28,7 @@ namespace UE::WindowsDialogs
 			return bStarted;
 		}
 
-		template <typename T, void (*Free)(T*)>
+		template<typename T, void (*Free)(T*)>
 		struct TGlibPtr
 		{
 			T* Pointer = nullptr;
