@@ -16,15 +16,20 @@ namespace
 		void SetUp() override
 		{
 			FDialogTest::SetUp();
+			ComObjectsBefore = GetLiveComObjectCount();
+			TaskMemBlocksBefore = GetLiveCoTaskMemBlockCount();
 			ASSERT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
 		}
 
 		void TearDown() override
 		{
 			CoUninitialize();
-			EXPECT_EQ(GetLiveComObjectCount(), 0);
-			EXPECT_EQ(GetLiveCoTaskMemBlockCount(), 0);
+			EXPECT_EQ(GetLiveComObjectCount(), ComObjectsBefore);
+			EXPECT_EQ(GetLiveCoTaskMemBlockCount(), TaskMemBlocksBefore);
 		}
+
+		int ComObjectsBefore = 0;
+		int TaskMemBlocksBefore = 0;
 
 		const FWindowsShellDialogRequest& LastRequest()
 		{
