@@ -1,4 +1,5 @@
 #include "CoreMinimal.h"
+#include "HAL/FileManager.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/ConfigFile.h"
 #include "Misc/EngineTestEnvironment.h"
@@ -37,30 +38,30 @@ TEST(ConfigTests, IniSyntaxCommandsCommentsQuotesAndStructureText)
 {
 	FConfigFile File;
 	File.CombineFromBuffer(TestFiles::Utf8(
-		"Orphan=ignored before any section\r\n"
-		"[/Script/EngineSettings.GeneralProjectSettings]\r\n"
-		"ProjectVersion=1.2.3\r\n"
-		"; Comment=not a key\r\n"
-		"  Spaced  =  padded value  \r\n"
-		"Quoted=\"  kept \\\"inner\\\" \\\\ \"\n"
-		"Curve=(Time=0.0,Value=1.0)\n"
-		"Empty=\n"
-		"no equals sign here\n"
-		"=no key\n"
-		"+Paths=a\n"
-		"+Paths=b\n"
-		"+Paths=a\n"
-		".Paths=a\n"
-		"-Paths=b\n"
-		"Single=first\n"
-		"single=second\n"
-		"Gone=x\n"
-		"!Gone=ClearArray\n"
-		"@Identity=Name\n"
-		"[Other]\r"
-		"K=v\n"
-		"[/script/enginesettings.generalprojectsettings]\n"
-		"Late=added to the first section\n"));
+	    "Orphan=ignored before any section\r\n"
+	    "[/Script/EngineSettings.GeneralProjectSettings]\r\n"
+	    "ProjectVersion=1.2.3\r\n"
+	    "; Comment=not a key\r\n"
+	    "  Spaced  =  padded value  \r\n"
+	    "Quoted=\"  kept \\\"inner\\\" \\\\ \"\n"
+	    "Curve=(Time=0.0,Value=1.0)\n"
+	    "Empty=\n"
+	    "no equals sign here\n"
+	    "=no key\n"
+	    "+Paths=a\n"
+	    "+Paths=b\n"
+	    "+Paths=a\n"
+	    ".Paths=a\n"
+	    "-Paths=b\n"
+	    "Single=first\n"
+	    "single=second\n"
+	    "Gone=x\n"
+	    "!Gone=ClearArray\n"
+	    "@Identity=Name\n"
+	    "[Other]\r"
+	    "K=v\n"
+	    "[/script/enginesettings.generalprojectsettings]\n"
+	    "Late=added to the first section\n"));
 
 	const TCHAR* Section = ProjectSettings;
 	EXPECT_EQ(Values(File, Section, TEXT("ProjectVersion")), FStrings{"1.2.3"});
@@ -83,21 +84,21 @@ TEST(ConfigTests, WrittenTextReadsBackAsTheSameFile)
 {
 	FConfigFile Original;
 	Original.CombineFromBuffer(TestFiles::Utf8(
-		"[A]\n"
-		"Plain=value with = signs\n"
-		"Quote=\"\\\"starts with a quote\"\n"
-		"Padded=\"  spaces  \"\n"
-		"Lines=\"one\\ntwo\\r\"\n"
-		"Backslash=C:\\Windows\\\n"
-		"++Plus=command-like key\n"
-		"+;Semi=comment-like key\n"
-		"+[Bracket=section-like key]\n"
-		".Multi=x\n"
-		".Multi=x\n"
-		".Multi=y\n"
-		"[Empty Section]\n"
-		"[B]\n"
-		"Unicode=caf\xC3\xA9 \xF0\x9F\x98\x80\n"));
+	    "[A]\n"
+	    "Plain=value with = signs\n"
+	    "Quote=\"\\\"starts with a quote\"\n"
+	    "Padded=\"  spaces  \"\n"
+	    "Lines=\"one\\ntwo\\r\"\n"
+	    "Backslash=C:\\Windows\\\n"
+	    "++Plus=command-like key\n"
+	    "+;Semi=comment-like key\n"
+	    "+[Bracket=section-like key]\n"
+	    ".Multi=x\n"
+	    ".Multi=x\n"
+	    ".Multi=y\n"
+	    "[Empty Section]\n"
+	    "[B]\n"
+	    "Unicode=caf\xC3\xA9 \xF0\x9F\x98\x80\n"));
 	FConfigFile Copy;
 	Copy.CombineFromBuffer(Original.WriteToString());
 	EXPECT_TRUE(Copy == Original) << S(Original.WriteToString());
@@ -151,16 +152,16 @@ TEST(ConfigTests, BranchesLayerTheUsersFileOverTheProjectDefaults)
 {
 	FEngineTestEnvironment Environment;
 	Environment.WriteProjectFile(TEXT("Config/DefaultGame.ini"), TestFiles::Utf8(
-		"[/Script/EngineSettings.GeneralProjectSettings]\n"
-		"ProjectVersion=1.2.3\n"
-		"ProjectName=Brevamir\n"
-		"+Maps=/Game/A\n"
-		"[/Script/Quorvane.QV_DeveloperSettings]\n"
-		"AnalogInputCurve=(EditorCurveData=(Keys=((Time=0.0,Value=0.0),(Time=1.0,Value=1.0))))\n"));
+	                                                                 "[/Script/EngineSettings.GeneralProjectSettings]\n"
+	                                                                 "ProjectVersion=1.2.3\n"
+	                                                                 "ProjectName=Brevamir\n"
+	                                                                 "+Maps=/Game/A\n"
+	                                                                 "[/Script/Quorvane.QV_DeveloperSettings]\n"
+	                                                                 "AnalogInputCurve=(EditorCurveData=(Keys=((Time=0.0,Value=0.0),(Time=1.0,Value=1.0))))\n"));
 	Environment.WriteProjectFile(TEXT("Saved/Config/Linux/Game.ini"), TestFiles::Utf8(
-		"[/Script/EngineSettings.GeneralProjectSettings]\n"
-		"ProjectName=Overridden\n"
-		"+Maps=/Game/B\n"));
+	                                                                      "[/Script/EngineSettings.GeneralProjectSettings]\n"
+	                                                                      "ProjectName=Overridden\n"
+	                                                                      "+Maps=/Game/B\n"));
 	Environment.ReloadConfig();
 
 	FString Value(TEXT("untouched"));
@@ -275,4 +276,33 @@ TEST(ConfigTests, FlushWithRemoveFromCacheReadsTheFileAgainAndPlainFilesWork)
 	EXPECT_EQ(TestFiles::ReadBytes(Plain), "[S]\r\n.List=a\r\n.List=b\r\n");
 	TArray<FString> List;
 	EXPECT_EQ(GConfig->GetArray(TEXT("S"), TEXT("List"), List, Plain), 2);
+
+	GConfig->SetString(TEXT("S"), TEXT("K"), TEXT("v"), FString(TEXT("Engin")));
+	GConfig->Flush(false);
+	EXPECT_FALSE(IFileManager::Get().FileExists(TEXT("Engin")));
+	EXPECT_FALSE(GConfig->GetString(TEXT("S"), TEXT("K"), Value, FString(TEXT("Engin"))));
+}
+
+TEST(ConfigTests, ABranchReloadedByForceForgetsChangesAndADeletedUsersFile)
+{
+	FEngineTestEnvironment Environment;
+	Environment.WriteProjectFile(TEXT("Config/DefaultGameUserSettings.ini"), FString(TEXT("[S]\nVersion=5\n")));
+	Environment.ReloadConfig();
+	const FString UserFile = GConfig->GetConfigFilename(*GGameUserSettingsIni);
+	EXPECT_EQ(S(UserFile), S(Environment.GetUserConfigDir() + TEXT("GameUserSettings.ini")));
+	EXPECT_TRUE(GConfig->GetConfigFilename(TEXT("NoSuchBranch")).IsEmpty());
+
+	GConfig->SetInt(TEXT("S"), TEXT("Version"), 1, GGameUserSettingsIni);
+	GConfig->Flush(false, GGameUserSettingsIni);
+	FString Name;
+	EXPECT_TRUE(FConfigCacheIni::LoadGlobalIniFile(Name, TEXT("GameUserSettings")));
+	int32 Version = 0;
+	EXPECT_TRUE(GConfig->GetInt(TEXT("S"), TEXT("Version"), Version, Name));
+	EXPECT_EQ(Version, 1);
+
+	ASSERT_TRUE(IFileManager::Get().Delete(*UserFile));
+	EXPECT_TRUE(FConfigCacheIni::LoadGlobalIniFile(Name, TEXT("GameUserSettings"), nullptr, true));
+	EXPECT_EQ(S(Name), "GameUserSettings");
+	EXPECT_TRUE(GConfig->GetInt(TEXT("S"), TEXT("Version"), Version, Name));
+	EXPECT_EQ(Version, 5);
 }

@@ -43,11 +43,11 @@ class FForwardingPlatformFile : public IPlatformFile
 {
 public:
 	FForwardingPlatformFile()
-		: Lower(&FPlatformFileManager::Get().GetPlatformFile())
+	    : Lower(&FPlatformFileManager::Get().GetPlatformFile())
 	{
 	}
 
-	bool Initialize(IPlatformFile* Inner, const TCHAR* CmdLine) override
+	bool Initialize(IPlatformFile* Inner, const TCHAR* /*CmdLine*/) override
 	{
 		Lower = Inner;
 		return true;
@@ -80,7 +80,7 @@ class FScopedPlatformFile
 {
 public:
 	explicit FScopedPlatformFile(IPlatformFile& Top)
-		: Previous(FPlatformFileManager::Get().GetPlatformFile())
+	    : Previous(FPlatformFileManager::Get().GetPlatformFile())
 	{
 		FPlatformFileManager::Get().SetPlatformFile(Top);
 	}

@@ -27,12 +27,11 @@ namespace
 	{
 	public:
 		FRecursiveVisitor(IPlatformFile& InPlatformFile, FDirectoryVisitor& InInner)
-			: PlatformFile(InPlatformFile)
-			, Inner(InInner)
+		    : PlatformFile(InPlatformFile), Inner(InInner)
 		{
 		}
 
-		bool ShouldVisitLeafPathname(const FString& LeafFilename) override
+		bool ShouldVisitLeafPathname(FStringView LeafFilename) override
 		{
 			return Inner.ShouldVisitLeafPathname(LeafFilename);
 		}
@@ -74,10 +73,7 @@ namespace
 	{
 	public:
 		FCopyTreeVisitor(IPlatformFile& InPlatformFile, const FString& InSourceRoot, const FString& InDestinationRoot, bool bInOverwrite)
-			: PlatformFile(InPlatformFile)
-			, SourceRoot(InSourceRoot)
-			, DestinationRoot(InDestinationRoot)
-			, bOverwrite(bInOverwrite)
+		    : PlatformFile(InPlatformFile), SourceRoot(InSourceRoot), DestinationRoot(InDestinationRoot), bOverwrite(bInOverwrite)
 		{
 		}
 
@@ -134,7 +130,7 @@ bool IPlatformFile::DeleteDirectoryRecursively(const TCHAR* Directory)
 
 bool IPlatformFile::CopyFile(const TCHAR* To, const TCHAR* From, EPlatformFileRead ReadFlags, EPlatformFileWrite WriteFlags)
 {
-	if (UE::Core::Native::IsSameFile(UE::Core::Native::ToUtf8(From), UE::Core::Native::ToUtf8(To)))
+	if (UE::Core::Native::IsSameFile(UE::Core::Native::ToNativePath(From), UE::Core::Native::ToNativePath(To)))
 	{
 		return false;
 	}

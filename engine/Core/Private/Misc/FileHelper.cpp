@@ -166,7 +166,7 @@ bool FFileHelper::LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename, 
 	return true;
 }
 
-bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename, EHashOptions VerifyFlags, uint32 ReadFlags)
+bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename, EHashOptions /*VerifyFlags*/, uint32 ReadFlags)
 {
 	TArray<uint8> Bytes;
 	if (!LoadFileToArray(Bytes, Filename, ReadFlags))
@@ -213,18 +213,24 @@ bool FFileHelper::LoadFileToStringArray(TArray<FString>& Result, const TCHAR* Fi
 	{
 		FString Text;
 		BufferToString(Text, Data, static_cast<int32>(Size));
-		SplitLines(Text.Len(), [&Text](int64 Index) { return static_cast<uint32>(Text[static_cast<int32>(Index)]); },
-			[&Result, &Text](int64 Start, int64 End) { Result.Add(Text.Mid(static_cast<int32>(Start), static_cast<int32>(End - Start))); });
+		SplitLines(
+		    Text.Len(), [&Text](int64 Index)
+		    { return static_cast<uint32>(Text[static_cast<int32>(Index)]); },
+		    [&Result, &Text](int64 Start, int64 End)
+		    { Result.Add(Text.Mid(static_cast<int32>(Start), static_cast<int32>(End - Start))); });
 		return true;
 	}
 	const int64 Skip = HasUtf8Mark(Data, Size) ? 3 : 0;
 	const uint8* Text = Data + Skip;
-	SplitLines(Size - Skip, [Text](int64 Index) { return static_cast<uint32>(Text[Index]); },
-		[&Result, Text](int64 Start, int64 End) { Result.Add(UE::Core::Native::FromUtf8(reinterpret_cast<const char*>(Text + Start), End - Start)); });
+	SplitLines(
+	    Size - Skip, [Text](int64 Index)
+	    { return static_cast<uint32>(Text[Index]); },
+	    [&Result, Text](int64 Start, int64 End)
+	    { Result.Add(UE::Core::Native::FromUtf8(reinterpret_cast<const char*>(Text + Start), End - Start)); });
 	return true;
 }
 
-bool FFileHelper::SaveArrayToFile(const TArray<uint8>& Array, const TCHAR* Filename, IFileManager* FileManager, uint32 WriteFlags)
+bool FFileHelper::SaveArrayToFile(TArrayView<const uint8> Array, const TCHAR* Filename, IFileManager* FileManager, uint32 WriteFlags)
 {
 	return SaveArrayToFile(Array.GetData(), Array.Num(), Filename, FileManager, WriteFlags);
 }
