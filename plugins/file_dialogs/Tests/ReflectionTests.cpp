@@ -5,6 +5,7 @@
 
 #include "Modules/ModuleManager.h"
 #include "UObject/Class.h"
+#include "UObject/ContentClass.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 #include "UObject/UObjectGlobals.h"
@@ -46,6 +47,8 @@ namespace
 			check(Property != nullptr);
 			return *Property->ContainerPtrToValuePtr<T>(Memory.GetData());
 		}
+
+		void* Data() { return Memory.GetData(); }
 
 		void Call(UClass* Class)
 		{
@@ -205,5 +208,36 @@ namespace
 		CoUninitialize();
 		EXPECT_FALSE(Cancelled.Get<bool>(TEXT("ReturnValue")));
 		EXPECT_EQ(U(Cancelled.Get<FString>(TEXT("OutFolderName"))), u"kept");
+	}
+
+	// Content calls the dialogs from its code: the arguments come from the script, an output bound
+	// to a variable is written there, and one bound to nothing is dropped.
+	TEST_F(SystemDialogsCallTest, ScriptCallsBindOutputsToVariablesOrDropThem)
+	{
+		UClass* Dialogs = FindLibrary(TEXT("FDLFunctionLibrary"));
+		ASSERT_NE(Dialogs, nullptr);
+		UFunction* OpenFile = Dialogs->FindFunctionByName(TEXT("OpenFileDialog"));
+		FContentClassBuilder Content(TEXT("BP_DialogCaller_C"), UObject::StaticClass());
+		FContentFunctionBuilder& Run = Content.AddFunction(TEXT("PickFiles"));
+		Run.AddOutput(TEXT("Picked"), FContentPropertyType::Like(OpenFile->FindPropertyByName(TEXT("OutFilenames"))));
+		Run.SetReturn(FContentPropertyType::Bool());
+		Run.Code()
+			.Let().Local(TEXT("ReturnValue")).CallMath(OpenFile).String(TEXT("Pick")).String(TEXT("")).String(TEXT("")).String(TEXT("PNG image|*.png")).Byte(ESystemDialogsFlags::Multiple).Local(TEXT("Picked")).EndCall()
+			.CallMath(OpenFile).String(TEXT("Again")).String(TEXT("")).String(TEXT("")).String(TEXT("")).Byte(ESystemDialogsFlags::Single).Nothing().EndCall()
+			.Return().Nothing();
+		UClass* Class = Content.Build();
+
+		Host.AcceptFiles({u"C:\\Pictures\\a.png", u"C:\\Pictures\\b"});
+		Host.AcceptFiles({u"C:\\Pictures\\c.png"});
+		UObject* Caller = NewObject<UObject>(GetTransientPackage(), Class);
+		FParameterRecord Record(Class->FindFunctionByName(TEXT("PickFiles")));
+		Caller->ProcessEvent(Class->FindFunctionByName(TEXT("PickFiles")), Record.Data());
+
+		EXPECT_TRUE(Record.Get<bool>(TEXT("ReturnValue")));
+		EXPECT_EQ(U(Record.Get<TArray<FString>>(TEXT("Picked"))), (std::vector<std::u16string>{u"C:/Pictures/a.png", u"C:/Pictures/b.png"}));
+		ASSERT_EQ(Host.GetFileDialogCalls().size(), 2u);
+		EXPECT_EQ(Host.GetFileDialogCalls()[0].Record.Flags, 0x881A04u);
+		EXPECT_EQ(Host.GetFileDialogCalls()[1].Title, u"Again");
+		EXPECT_EQ(Host.GetFileDialogCalls()[1].Record.Flags, 0x881804u);
 	}
 }
