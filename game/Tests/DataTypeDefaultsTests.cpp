@@ -3,6 +3,8 @@
 #include "Gameplay/QV_StickerSheet.h"
 #include "Saves/QV_SaveGame.h"
 
+#include "QuorvaneTestHelpers.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -62,7 +64,7 @@ TEST(DataTypeDefaults, AchievementInformationAndItsNestedRows)
 {
 	const FQV_Achievement_Information Info;
 	EXPECT_TRUE(Info.Corner.IsEmpty());
-	EXPECT_EQ(Info.SteamAchievementName, TEXT("Null"));
+	EXPECT_EQ(Utf8(Info.SteamAchievementName), "Null");
 	EXPECT_FALSE(Info.AchievementTag.IsValid());
 	EXPECT_TRUE(Info.AchievementTag.GetTagName().IsNone());
 	ExpectDefaultStickerSettings(Info.Sticker_1_Info);

@@ -5,6 +5,10 @@
 #include "Components/StaticMeshComponent.h"
 #include "Engine/World.h"
 
+#include "UObject/GarbageCollection.h"
+
+#include "QuorvaneTestHelpers.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -70,7 +74,7 @@ TEST_F(FStickerTest, FreshStickerHasItsFiveComponentsSetUp)
 	int32 Index = 0;
 	for (const auto& Expected : Children)
 	{
-		SCOPED_TRACE(Expected.Property);
+		SCOPED_TRACE(Utf8(Expected.Property));
 		UPrimitiveComponent* Child = Component<UPrimitiveComponent>(Sticker, Expected.Property);
 		ASSERT_NE(Child, nullptr);
 		EXPECT_EQ(Child->GetFName(), FName(Expected.Property));
@@ -112,7 +116,7 @@ TEST_F(FStickerTest, StickerAndPawnCanTickUnlikeABareActor)
 	for (AActor* Actor : Actors)
 	{
 		ASSERT_NE(Actor, nullptr);
-		SCOPED_TRACE(*Actor->GetClass()->GetName());
+		SCOPED_TRACE(Utf8(*Actor->GetClass()->GetName()));
 		EXPECT_TRUE(Actor->PrimaryActorTick.bCanEverTick);
 		EXPECT_TRUE(Actor->PrimaryActorTick.IsTickFunctionRegistered());
 		EXPECT_TRUE(Actor->IsActorTickEnabled());

@@ -3,6 +3,8 @@
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 
+#include "UObject/GarbageCollection.h"
+
 #include <gtest/gtest.h>
 
 namespace

@@ -5,6 +5,8 @@
 #include "GameFramework/Actor.h"
 #include "GameFramework/Pawn.h"
 
+#include "UObject/GarbageCollection.h"
+
 #include <gtest/gtest.h>
 
 namespace
