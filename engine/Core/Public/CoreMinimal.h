@@ -24,3 +24,6 @@
 #include "Templates/UniquePtr.h"
 #include "Templates/UnrealTemplate.h"
 #include "UObject/NameTypes.h"
+#include "Delegates/Delegate.h"
+#include "Misc/DateTime.h"
+#include "Misc/Timespan.h"

@@ -173,7 +173,6 @@ namespace
 				[[fallthrough]];
 			default:
 			{
-				FSpec Plain;
 				const std::string Narrow = Arg.Kind == FPrintfArg::EKind::Float ? FormatNumber("%g", Arg.Float)
 					: Arg.Kind == FPrintfArg::EKind::Signed                   ? FormatNumber("%lld", static_cast<long long>(Arg.Signed))
 					: Arg.Kind == FPrintfArg::EKind::Unsigned                 ? FormatNumber("%llu", static_cast<unsigned long long>(Arg.Unsigned))

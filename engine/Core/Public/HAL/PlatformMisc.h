@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CoreTypes.h"
+#include "Containers/UnrealString.h"
+
+struct CORE_API FPlatformMisc
+{
+	// The engine root: the folder that holds the Engine folder and the project folder; absolute, ending in "/".
+	static const TCHAR* RootDir();
+
+	// The user's locale as a culture name: the first of LC_ALL, LC_MESSAGES and LANG that is set, so "de_AT.UTF-8"
+	// gives "de-AT"; "en-US" when none is set or the locale is "C" or "POSIX".
+	static FString GetDefaultLocale();
+
+	// The empty text when the variable is not set.
+	static FString GetEnvironmentVariable(const TCHAR* VariableName);
+};
