@@ -104,7 +104,7 @@ TEST_F(FSLDirectories, CopyOverwritesExistingFilesOnlyWhenAsked)
 	WriteRaw("dst/one.txt", "old");
 	WriteRaw("dst/keep.txt", "kept");
 
-	UFSLBPLibrary::CopyDirectory(PathIn("src"), PathIn("dst"), false);
+	EXPECT_FALSE(UFSLBPLibrary::CopyDirectory(PathIn("src"), PathIn("dst"), false));
 	EXPECT_EQ(ReadRaw("dst/one.txt"), "old");
 
 	EXPECT_TRUE(UFSLBPLibrary::CopyDirectory(PathIn("src"), PathIn("dst"), true));

@@ -173,7 +173,7 @@ TEST(FSLRegistration, FileFieldsAreProtectedAndReadOnlyToScripts)
 	{
 		Names.push_back(ToUtf8(It->GetName()));
 		EXPECT_NE(CastField<FStrProperty>(*It), nullptr);
-		EXPECT_TRUE(It->HasAllPropertyFlags(CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_Protected));
+		EXPECT_TRUE(It->HasAllPropertyFlags(CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_NativeAccessSpecifierProtected));
 		EXPECT_FALSE(It->HasAnyPropertyFlags(CPF_Edit | CPF_Config | CPF_Transient | CPF_Net));
 	}
 	EXPECT_EQ(Names, (std::vector<std::string>{"Name", "Extension", "Directory"}));
