@@ -3,6 +3,8 @@
 #include "Containers/StringConv.h"
 #include "Containers/UnrealString.h"
 #include "CoreGlobals.h"
+#include "Misc/OutputDeviceRedirector.h"
+#include "UObject/NameTypes.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +53,8 @@ void FLogCategoryBase::SetVerbosity(ELogVerbosity::Type NewVerbosity)
 void FMsg::LogImpl(const ANSICHAR* File, int32 Line, const TCHAR* Category, ELogVerbosity::Type Verbosity, const TCHAR* Format, const FPrintfArg* Args, int32 NumArgs)
 {
 	const ELogVerbosity::Type Level = static_cast<ELogVerbosity::Type>(Verbosity & ELogVerbosity::VerbosityMask);
+	FString Message;
+	Message.AppendFormatted(Format, Args, NumArgs);
 	FString Line8;
 	Line8 += Category;
 	Line8 += TEXT(": ");
@@ -59,7 +63,7 @@ void FMsg::LogImpl(const ANSICHAR* File, int32 Line, const TCHAR* Category, ELog
 		Line8 += ToString(Level);
 		Line8 += TEXT(": ");
 	}
-	Line8.AppendFormatted(Format, Args, NumArgs);
+	Line8 += Message;
 	Line8 += TEXT("\n");
 	{
 		// One line at a time, so that lines from several threads never interleave.
@@ -69,6 +73,7 @@ void FMsg::LogImpl(const ANSICHAR* File, int32 Line, const TCHAR* Category, ELog
 		std::fwrite(Utf8.Get(), 1, static_cast<size_t>(Utf8.Length()), stderr);
 		std::fflush(stderr);
 	}
+	GLog->Serialize(*Message, Level, FName(Category));
 	if (Level == ELogVerbosity::Fatal)
 	{
 		std::abort();

@@ -2,6 +2,7 @@
 
 #include "CoreTypes.h"
 #include "Containers/Array.h"
+#include "Containers/StringView.h"
 #include "Misc/AssertionMacros.h"
 #include "Misc/CString.h"
 #include "Misc/Char.h"
@@ -32,6 +33,10 @@ public:
 	CORE_API FString(int32 InCount, const ANSICHAR* InSrc);
 	CORE_API FString(int32 InCount, const UTF8CHAR* InSrc);
 	CORE_API explicit FString(const TArray<TCHAR>& InCharArray);
+	explicit FString(FStringView View)
+		: FString(View.Len(), View.GetData())
+	{
+	}
 
 	FString(const FString& Other, int32 ExtraSlack)
 	{
@@ -83,6 +88,7 @@ public:
 	CORE_API FString& Append(const TCHAR* Str, int32 Count);
 	FString& Append(const TCHAR* Str) { return Append(Str, FCString::Strlen(Str)); }
 	FString& Append(const FString& Str) { return Append(Str.Data.GetData(), Str.Len()); }
+	FString& Append(FStringView Str) { return Append(Str.GetData(), Str.Len()); }
 	CORE_API FString& AppendChar(TCHAR InChar);
 	CORE_API FString& AppendChars(const TCHAR* Str, int32 Count);
 	CORE_API void AppendInt(int32 InNum);
@@ -90,6 +96,7 @@ public:
 	FString& operator+=(const TCHAR* Str) { return Append(Str); }
 	FString& operator+=(const FString& Str) { return Append(Str); }
 	FString& operator+=(TCHAR InChar) { return AppendChar(InChar); }
+	FString& operator+=(FStringView Str) { return Append(Str); }
 
 	// Joins with a "/" unless this string is empty, already ends in "/" or "\", or Str begins with "/".
 	CORE_API void PathAppend(const TCHAR* Str, int32 StrLength);

@@ -14,4 +14,9 @@ struct CORE_API FPlatformMisc
 
 	// The empty text when the variable is not set.
 	static FString GetEnvironmentVariable(const TCHAR* VariableName);
+
+	// The build target's name, "UnrealGame" until the primary game module sets its own at static initialisation.
+	static const TCHAR* GetUBTTargetName();
+	// Copies at most 127 characters, so the buffer always stays terminated.
+	static void SetUBTTargetName(const TCHAR* InTargetName);
 };
