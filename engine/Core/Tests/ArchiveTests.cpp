@@ -95,13 +95,19 @@ TEST_F(ArchiveTests, LoadingNeverTrustsALengthOrReadsPastTheEnd)
 	};
 	// Kind 0: a text, 1: an array of integers, 2: a bool, 3: an integer.
 	const FCase Cases[] = {
-		{std::string("\xFF\xFF\xFF\x7F" "abc", 7), 0},
-		{std::string("\x00\x00\x00\x80", 4), 0},
-		{std::string("\xF0\xFF\xFF\xFF" "a\0", 6), 0},
-		{std::string("\xFF\xFF\xFF\x7F\x01\x00\x00\x00", 8), 1},
-		{std::string("\xFF\xFF\xFF\xFF", 4), 1},
-		{std::string("\x02\x00\x00\x00", 4), 2},
-		{std::string("\x01\x02", 2), 3},
+	    {std::string("\xFF\xFF\xFF\x7F"
+	                 "abc",
+	                 7),
+	     0},
+	    {std::string("\x00\x00\x00\x80", 4), 0},
+	    {std::string("\xF0\xFF\xFF\xFF"
+	                 "a\0",
+	                 6),
+	     0},
+	    {std::string("\xFF\xFF\xFF\x7F\x01\x00\x00\x00", 8), 1},
+	    {std::string("\xFF\xFF\xFF\xFF", 4), 1},
+	    {std::string("\x02\x00\x00\x00", 4), 2},
+	    {std::string("\x01\x02", 2), 3},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -114,10 +120,18 @@ TEST_F(ArchiveTests, LoadingNeverTrustsALengthOrReadsPastTheEnd)
 		int32 Number = 7;
 		switch (Case.Kind)
 		{
-			case 0: *Loader << Text; break;
-			case 1: *Loader << Numbers; break;
-			case 2: *Loader << bFlag; break;
-			default: *Loader << Number; break;
+			case 0:
+				*Loader << Text;
+				break;
+			case 1:
+				*Loader << Numbers;
+				break;
+			case 2:
+				*Loader << bFlag;
+				break;
+			default:
+				*Loader << Number;
+				break;
 		}
 		EXPECT_TRUE(Loader->IsError()) << "kind " << Case.Kind;
 		EXPECT_TRUE(Text.IsEmpty() || Case.Kind != 0);

@@ -37,30 +37,30 @@ TEST(ConfigTests, IniSyntaxCommandsCommentsQuotesAndStructureText)
 {
 	FConfigFile File;
 	File.CombineFromBuffer(TestFiles::Utf8(
-		"Orphan=ignored before any section\r\n"
-		"[/Script/EngineSettings.GeneralProjectSettings]\r\n"
-		"ProjectVersion=1.2.3\r\n"
-		"; Comment=not a key\r\n"
-		"  Spaced  =  padded value  \r\n"
-		"Quoted=\"  kept \\\"inner\\\" \\\\ \"\n"
-		"Curve=(Time=0.0,Value=1.0)\n"
-		"Empty=\n"
-		"no equals sign here\n"
-		"=no key\n"
-		"+Paths=a\n"
-		"+Paths=b\n"
-		"+Paths=a\n"
-		".Paths=a\n"
-		"-Paths=b\n"
-		"Single=first\n"
-		"single=second\n"
-		"Gone=x\n"
-		"!Gone=ClearArray\n"
-		"@Identity=Name\n"
-		"[Other]\r"
-		"K=v\n"
-		"[/script/enginesettings.generalprojectsettings]\n"
-		"Late=added to the first section\n"));
+	    "Orphan=ignored before any section\r\n"
+	    "[/Script/EngineSettings.GeneralProjectSettings]\r\n"
+	    "ProjectVersion=1.2.3\r\n"
+	    "; Comment=not a key\r\n"
+	    "  Spaced  =  padded value  \r\n"
+	    "Quoted=\"  kept \\\"inner\\\" \\\\ \"\n"
+	    "Curve=(Time=0.0,Value=1.0)\n"
+	    "Empty=\n"
+	    "no equals sign here\n"
+	    "=no key\n"
+	    "+Paths=a\n"
+	    "+Paths=b\n"
+	    "+Paths=a\n"
+	    ".Paths=a\n"
+	    "-Paths=b\n"
+	    "Single=first\n"
+	    "single=second\n"
+	    "Gone=x\n"
+	    "!Gone=ClearArray\n"
+	    "@Identity=Name\n"
+	    "[Other]\r"
+	    "K=v\n"
+	    "[/script/enginesettings.generalprojectsettings]\n"
+	    "Late=added to the first section\n"));
 
 	const TCHAR* Section = ProjectSettings;
 	EXPECT_EQ(Values(File, Section, TEXT("ProjectVersion")), FStrings{"1.2.3"});
@@ -83,21 +83,21 @@ TEST(ConfigTests, WrittenTextReadsBackAsTheSameFile)
 {
 	FConfigFile Original;
 	Original.CombineFromBuffer(TestFiles::Utf8(
-		"[A]\n"
-		"Plain=value with = signs\n"
-		"Quote=\"\\\"starts with a quote\"\n"
-		"Padded=\"  spaces  \"\n"
-		"Lines=\"one\\ntwo\\r\"\n"
-		"Backslash=C:\\Windows\\\n"
-		"++Plus=command-like key\n"
-		"+;Semi=comment-like key\n"
-		"+[Bracket=section-like key]\n"
-		".Multi=x\n"
-		".Multi=x\n"
-		".Multi=y\n"
-		"[Empty Section]\n"
-		"[B]\n"
-		"Unicode=caf\xC3\xA9 \xF0\x9F\x98\x80\n"));
+	    "[A]\n"
+	    "Plain=value with = signs\n"
+	    "Quote=\"\\\"starts with a quote\"\n"
+	    "Padded=\"  spaces  \"\n"
+	    "Lines=\"one\\ntwo\\r\"\n"
+	    "Backslash=C:\\Windows\\\n"
+	    "++Plus=command-like key\n"
+	    "+;Semi=comment-like key\n"
+	    "+[Bracket=section-like key]\n"
+	    ".Multi=x\n"
+	    ".Multi=x\n"
+	    ".Multi=y\n"
+	    "[Empty Section]\n"
+	    "[B]\n"
+	    "Unicode=caf\xC3\xA9 \xF0\x9F\x98\x80\n"));
 	FConfigFile Copy;
 	Copy.CombineFromBuffer(Original.WriteToString());
 	EXPECT_TRUE(Copy == Original) << S(Original.WriteToString());
@@ -151,16 +151,16 @@ TEST(ConfigTests, BranchesLayerTheUsersFileOverTheProjectDefaults)
 {
 	FEngineTestEnvironment Environment;
 	Environment.WriteProjectFile(TEXT("Config/DefaultGame.ini"), TestFiles::Utf8(
-		"[/Script/EngineSettings.GeneralProjectSettings]\n"
-		"ProjectVersion=1.2.3\n"
-		"ProjectName=Brevamir\n"
-		"+Maps=/Game/A\n"
-		"[/Script/Quorvane.QV_DeveloperSettings]\n"
-		"AnalogInputCurve=(EditorCurveData=(Keys=((Time=0.0,Value=0.0),(Time=1.0,Value=1.0))))\n"));
+	                                                                 "[/Script/EngineSettings.GeneralProjectSettings]\n"
+	                                                                 "ProjectVersion=1.2.3\n"
+	                                                                 "ProjectName=Brevamir\n"
+	                                                                 "+Maps=/Game/A\n"
+	                                                                 "[/Script/Quorvane.QV_DeveloperSettings]\n"
+	                                                                 "AnalogInputCurve=(EditorCurveData=(Keys=((Time=0.0,Value=0.0),(Time=1.0,Value=1.0))))\n"));
 	Environment.WriteProjectFile(TEXT("Saved/Config/Linux/Game.ini"), TestFiles::Utf8(
-		"[/Script/EngineSettings.GeneralProjectSettings]\n"
-		"ProjectName=Overridden\n"
-		"+Maps=/Game/B\n"));
+	                                                                      "[/Script/EngineSettings.GeneralProjectSettings]\n"
+	                                                                      "ProjectName=Overridden\n"
+	                                                                      "+Maps=/Game/B\n"));
 	Environment.ReloadConfig();
 
 	FString Value(TEXT("untouched"));

@@ -54,15 +54,15 @@ TEST(ConsoleTests, ValuesParseAndConvertByTheVariablesType)
 		const char* String;
 	};
 	const FCase Cases[] = {
-		{VSync, TEXT("1"), 1, "1"},
-		{VSync, TEXT("true"), 1, "1"},
-		{VSync, TEXT("Off"), 0, "0"},
-		{VSync, TEXT("7.9"), 7, "7"},
-		{VSync, TEXT("junk"), 0, "0"},
-		{Flag, TEXT("1"), 1, "true"},
-		{Flag, TEXT("false"), 0, "false"},
-		{Flag, TEXT("2"), 1, "true"},
-		{Name, TEXT("42 apples"), 42, "42 apples"},
+	    {VSync, TEXT("1"), 1, "1"},
+	    {VSync, TEXT("true"), 1, "1"},
+	    {VSync, TEXT("Off"), 0, "0"},
+	    {VSync, TEXT("7.9"), 7, "7"},
+	    {VSync, TEXT("junk"), 0, "0"},
+	    {Flag, TEXT("1"), 1, "true"},
+	    {Flag, TEXT("false"), 0, "false"},
+	    {Flag, TEXT("2"), 1, "true"},
+	    {Name, TEXT("42 apples"), 42, "42 apples"},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -124,4 +124,23 @@ TEST(ConsoleTests, AutoVariablesLiveAsLongAsTheirObject)
 		EXPECT_EQ(Reference->GetFloat(), 3.0f);
 	}
 	EXPECT_EQ(IConsoleManager::Get().FindConsoleVariable(TEXT("test.Scale")), nullptr);
+}
+
+TEST(ConsoleTests, ChangeCallbacksRunAfterEverySetThatTakesEffect)
+{
+	IConsoleVariable* VSync = IConsoleManager::Get().RegisterConsoleVariable(TEXT("test.r.VSync"), 0, TEXT("vertical sync"));
+	ASSERT_NE(VSync, nullptr);
+	int32 Calls = 0;
+	int32 Seen = -1;
+	VSync->SetOnChangedCallback(FConsoleVariableDelegate::CreateLambda([&Calls, &Seen](IConsoleVariable* Variable)
+	                                                                   {
+		++Calls;
+		Seen = Variable->GetInt(); }));
+	VSync->Set(1, ECVF_SetByGameSetting);
+	EXPECT_EQ(Calls, 1);
+	EXPECT_EQ(Seen, 1);
+	VSync->Set(0, ECVF_SetByScalability);
+	EXPECT_EQ(Calls, 1);
+	EXPECT_EQ(VSync->GetInt(), 1);
+	VSync->OnChangedDelegate().Clear();
 }

@@ -80,12 +80,12 @@ namespace
 TEST(CultureTests, CultureNamesAreValidatedAndMadeCanonical)
 {
 	const std::pair<const TCHAR*, const char*> Valid[] = {
-		{TEXT("en"), "en"},
-		{TEXT("de_at"), "de-AT"},
-		{TEXT("ZH-hans-cn"), "zh-Hans-CN"},
-		{TEXT("es-419"), "es-419"},
-		{TEXT("sr-Latn"), "sr-Latn"},
-		{TEXT("fil"), "fil"},
+	    {TEXT("en"), "en"},
+	    {TEXT("de_at"), "de-AT"},
+	    {TEXT("ZH-hans-cn"), "zh-Hans-CN"},
+	    {TEXT("es-419"), "es-419"},
+	    {TEXT("sr-Latn"), "sr-Latn"},
+	    {TEXT("fil"), "fil"},
 	};
 	for (const auto& [Input, Expected] : Valid)
 	{
@@ -132,13 +132,13 @@ TEST(CultureTests, DefaultLocaleComesFromTheLocaleVariablesInOrder)
 		const char* Expected;
 	};
 	const FCase Cases[] = {
-		{"de_AT.UTF-8", "fr_FR", "en_GB", "de-AT"},
-		{"", "pt_BR.ISO-8859-1", "en_GB", "pt-BR"},
-		{nullptr, nullptr, "sr_RS@latin", "sr-RS"},
-		{nullptr, nullptr, "C.UTF-8", "en-US"},
-		{"POSIX", nullptr, "de_DE", "en-US"},
-		{nullptr, nullptr, nullptr, "en-US"},
-		{nullptr, nullptr, "ja", "ja"},
+	    {"de_AT.UTF-8", "fr_FR", "en_GB", "de-AT"},
+	    {"", "pt_BR.ISO-8859-1", "en_GB", "pt-BR"},
+	    {nullptr, nullptr, "sr_RS@latin", "sr-RS"},
+	    {nullptr, nullptr, "C.UTF-8", "en-US"},
+	    {"POSIX", nullptr, "de_DE", "en-US"},
+	    {nullptr, nullptr, nullptr, "en-US"},
+	    {nullptr, nullptr, "ja", "ja"},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -45,8 +45,7 @@ namespace
 		{
 		public:
 			FHandle(IFileHandle* InInner, int64 InRoom)
-				: Inner(InInner)
-				, Room(InRoom)
+			    : Inner(InInner), Room(InRoom)
 			{
 			}
 			~FHandle() override { delete Inner; }
@@ -125,14 +124,21 @@ TEST_F(FileHelperTests, LoadFileToStringDetectsTheByteOrderMark)
 		FString Expected;
 	};
 	const FCase Cases[] = {
-		{std::string("\xFF\xFE" "a\0\xE9\0", 6), Units({TEXT('a'), 0xE9})},
-		{std::string("\xFE\xFF\0a\x20\xAC", 6), Units({TEXT('a'), 0x20AC})},
-		{"\xEF\xBB\xBF" "caf\xC3\xA9", Units({TEXT('c'), TEXT('a'), TEXT('f'), 0xE9})},
-		{"caf\xC3\xA9\r\nx\n", Units({TEXT('c'), TEXT('a'), TEXT('f'), 0xE9, TEXT('\r'), TEXT('\n'), TEXT('x'), TEXT('\n')})},
-		// A mark with an odd length is no UTF-16: the bytes are read as UTF-8, where FF and FE are invalid.
-		{"\xFF\xFE" "a", Units({0xFFFD, 0xFFFD, TEXT('a')})},
-		{"\xF0\x9F\x98\x80", Units({0xD83D, 0xDE00})},
-		{"", FString()},
+	    {std::string("\xFF\xFE"
+	                 "a\0\xE9\0",
+	                 6),
+	     Units({TEXT('a'), 0xE9})},
+	    {std::string("\xFE\xFF\0a\x20\xAC", 6), Units({TEXT('a'), 0x20AC})},
+	    {"\xEF\xBB\xBF"
+	     "caf\xC3\xA9",
+	     Units({TEXT('c'), TEXT('a'), TEXT('f'), 0xE9})},
+	    {"caf\xC3\xA9\r\nx\n", Units({TEXT('c'), TEXT('a'), TEXT('f'), 0xE9, TEXT('\r'), TEXT('\n'), TEXT('x'), TEXT('\n')})},
+	    // A mark with an odd length is no UTF-16: the bytes are read as UTF-8, where FF and FE are invalid.
+	    {"\xFF\xFE"
+	     "a",
+	     Units({0xFFFD, 0xFFFD, TEXT('a')})},
+	    {"\xF0\x9F\x98\x80", Units({0xD83D, 0xDE00})},
+	    {"", FString()},
 	};
 	int32 Index = 0;
 	for (const FCase& Case : Cases)
@@ -153,18 +159,23 @@ TEST_F(FileHelperTests, LoadFileToStringArraySplitsAtEveryKindOfLineBreak)
 		std::vector<std::string> Expected;
 	};
 	const FCase Cases[] = {
-		{"a\n\nb\n", {"a", "", "b"}},
-		{"a\rb", {"a", "b"}},
-		{"a\r\n", {"a"}},
-		{"a\r\r\nb", {"a", "", "b"}},
-		{"\n", {""}},
-		{"", {}},
-		{"last line without break", {"last line without break"}},
-		{"\xEF\xBB\xBF" "x\ny", {"x", "y"}},
-		{std::string("\xFF\xFE" "x\0\r\0\n\0\xE9\0", 10), {"x", "\xC3\xA9"}},
-		{std::string("\xFE\xFF\0x\0\r\0y", 8), {"x", "y"}},
-		// Each line is its own UTF-8 text: a broken sequence stays inside its line.
-		{"ok\n\xC3\nok", {"ok", "\xEF\xBF\xBD", "ok"}},
+	    {"a\n\nb\n", {"a", "", "b"}},
+	    {"a\rb", {"a", "b"}},
+	    {"a\r\n", {"a"}},
+	    {"a\r\r\nb", {"a", "", "b"}},
+	    {"\n", {""}},
+	    {"", {}},
+	    {"last line without break", {"last line without break"}},
+	    {"\xEF\xBB\xBF"
+	     "x\ny",
+	     {"x", "y"}},
+	    {std::string("\xFF\xFE"
+	                 "x\0\r\0\n\0\xE9\0",
+	                 10),
+	     {"x", "\xC3\xA9"}},
+	    {std::string("\xFE\xFF\0x\0\r\0y", 8), {"x", "y"}},
+	    // Each line is its own UTF-8 text: a broken sequence stays inside its line.
+	    {"ok\n\xC3\nok", {"ok", "\xEF\xBF\xBD", "ok"}},
 	};
 	int32 Index = 0;
 	for (const FCase& Case : Cases)
@@ -213,14 +224,19 @@ TEST_F(FileHelperTests, SaveStringToFileChoosesTheEncoding)
 		std::string Expected;
 	};
 	const FCase Cases[] = {
-		{FString(TEXT("abc")), EEncoding::AutoDetect, "abc"},
-		{Units({TEXT('a'), 0x7F}), EEncoding::AutoDetect, "a\x7F"},
-		{Units({TEXT('a'), 0xE9}), EEncoding::AutoDetect, std::string("\xFF\xFE" "a\0\xE9\0", 6)},
-		{Units({TEXT('a'), 0xE9}), EEncoding::ForceUTF8, "\xEF\xBB\xBF" "a\xC3\xA9"},
-		{Units({0xD83D, 0xDE00}), EEncoding::ForceUTF8WithoutBOM, "\xF0\x9F\x98\x80"},
-		{Units({TEXT('a'), 0xE9, 0x100}), EEncoding::ForceAnsi, "a\xE9?"},
-		{FString(TEXT("a")), EEncoding::ForceUnicode, std::string("\xFF\xFE" "a\0", 4)},
-		{FString(), EEncoding::AutoDetect, ""},
+	    {FString(TEXT("abc")), EEncoding::AutoDetect, "abc"},
+	    {Units({TEXT('a'), 0x7F}), EEncoding::AutoDetect, "a\x7F"},
+	    {Units({TEXT('a'), 0xE9}), EEncoding::AutoDetect, std::string("\xFF\xFE"
+	                                                                  "a\0\xE9\0",
+	                                                                  6)},
+	    {Units({TEXT('a'), 0xE9}), EEncoding::ForceUTF8, "\xEF\xBB\xBF"
+	                                                     "a\xC3\xA9"},
+	    {Units({0xD83D, 0xDE00}), EEncoding::ForceUTF8WithoutBOM, "\xF0\x9F\x98\x80"},
+	    {Units({TEXT('a'), 0xE9, 0x100}), EEncoding::ForceAnsi, "a\xE9?"},
+	    {FString(TEXT("a")), EEncoding::ForceUnicode, std::string("\xFF\xFE"
+	                                                              "a\0",
+	                                                              4)},
+	    {FString(), EEncoding::AutoDetect, ""},
 	};
 	int32 Index = 0;
 	for (const FCase& Case : Cases)
@@ -242,7 +258,9 @@ TEST_F(FileHelperTests, SaveStringArrayToFileEndsEveryLineWithCrLf)
 
 	Lines.Add(Units({0xE9}));
 	ASSERT_TRUE(FFileHelper::SaveStringArrayToFile(Lines, *Path(TEXT("lines.txt"))));
-	EXPECT_EQ(TestFiles::ReadBytes(Path(TEXT("lines.txt"))), std::string("\xFF\xFE" "a\0\r\0\n\0\r\0\n\0b\0\r\0\n\0\xE9\0\r\0\n\0", 24));
+	EXPECT_EQ(TestFiles::ReadBytes(Path(TEXT("lines.txt"))), std::string("\xFF\xFE"
+	                                                                     "a\0\r\0\n\0\r\0\n\0b\0\r\0\n\0\xE9\0\r\0\n\0",
+	                                                                     24));
 
 	ASSERT_TRUE(FFileHelper::SaveStringArrayToFile(TArray<FString>(), *Path(TEXT("lines.txt"))));
 	EXPECT_EQ(TestFiles::ReadBytes(Path(TEXT("lines.txt"))), "");

@@ -28,18 +28,18 @@ TEST(PathsTests, ConvertRelativePathToFullKeepsRootedPathsAndJoinsOthersToTheBas
 {
 	const FString Base(TEXT("/r/Brevamir/Binaries/Linux/"));
 	const FPathCase Cases[] = {
-		{TEXT(""), TEXT("/r/Brevamir/Binaries/Linux/")},
-		{TEXT("../../../Brevamir/Saved/"), TEXT("/r/Brevamir/Saved/")},
-		{TEXT("Saved"), TEXT("/r/Brevamir/Binaries/Linux/Saved")},
-		{TEXT("a\\b\\..\\c.txt"), TEXT("/r/Brevamir/Binaries/Linux/a/c.txt")},
-		{TEXT("./x/./y"), TEXT("/r/Brevamir/Binaries/Linux/x/y")},
-		{TEXT("/abs/../p"), TEXT("/p")},
-		{TEXT("\\\\server\\share\\x"), TEXT("//server/share/x")},
-		{TEXT("C:\\a\\..\\b"), TEXT("C:/b")},
-		{TEXT("d:/x/"), TEXT("d:/x/")},
-		// Nothing above the root to climb to: the text keeps its "..".
-		{TEXT("/.."), TEXT("/..")},
-		{TEXT("C:/../x"), TEXT("C:/../x")},
+	    {TEXT(""), TEXT("/r/Brevamir/Binaries/Linux/")},
+	    {TEXT("../../../Brevamir/Saved/"), TEXT("/r/Brevamir/Saved/")},
+	    {TEXT("Saved"), TEXT("/r/Brevamir/Binaries/Linux/Saved")},
+	    {TEXT("a\\b\\..\\c.txt"), TEXT("/r/Brevamir/Binaries/Linux/a/c.txt")},
+	    {TEXT("./x/./y"), TEXT("/r/Brevamir/Binaries/Linux/x/y")},
+	    {TEXT("/abs/../p"), TEXT("/p")},
+	    {TEXT("\\\\server\\share\\x"), TEXT("//server/share/x")},
+	    {TEXT("C:\\a\\..\\b"), TEXT("C:/b")},
+	    {TEXT("d:/x/"), TEXT("d:/x/")},
+	    // Nothing above the root to climb to: the text keeps its "..".
+	    {TEXT("/.."), TEXT("/..")},
+	    {TEXT("C:/../x"), TEXT("C:/../x")},
 	};
 	for (const FPathCase& Case : Cases)
 	{
@@ -50,14 +50,14 @@ TEST(PathsTests, ConvertRelativePathToFullKeepsRootedPathsAndJoinsOthersToTheBas
 TEST(PathsTests, CollapseRelativeDirectoriesRefusesToClimbAboveTheStart)
 {
 	const FPathCase Collapsed[] = {
-		{TEXT("a/b/../c"), TEXT("a/c")},
-		{TEXT("a/b/../"), TEXT("a/")},
-		{TEXT("a/b/.."), TEXT("a")},
-		{TEXT("./a/./b/."), TEXT("a/b")},
-		{TEXT("a/..."), TEXT("a/...")},
-		{TEXT("a/..b/../c"), TEXT("a/c")},
-		{TEXT("/a/.."), TEXT("/")},
-		{TEXT("C:/a/../b/"), TEXT("C:/b/")},
+	    {TEXT("a/b/../c"), TEXT("a/c")},
+	    {TEXT("a/b/../"), TEXT("a/")},
+	    {TEXT("a/b/.."), TEXT("a")},
+	    {TEXT("./a/./b/."), TEXT("a/b")},
+	    {TEXT("a/..."), TEXT("a/...")},
+	    {TEXT("a/..b/../c"), TEXT("a/c")},
+	    {TEXT("/a/.."), TEXT("/")},
+	    {TEXT("C:/a/../b/"), TEXT("C:/b/")},
 	};
 	for (const FPathCase& Case : Collapsed)
 	{
@@ -76,13 +76,13 @@ TEST(PathsTests, CollapseRelativeDirectoriesRefusesToClimbAboveTheStart)
 TEST(PathsTests, NormalizeDirectoryNameRemovesOneTrailingSlash)
 {
 	const FPathCase Cases[] = {
-		{TEXT("C:\\Users\\Player\\Pictures\\"), TEXT("C:/Users/Player/Pictures")},
-		{TEXT("C:/a/"), TEXT("C:/a")},
-		{TEXT("D:\\"), TEXT("D:/")},
-		{TEXT("a//"), TEXT("a//")},
-		{TEXT("a"), TEXT("a")},
-		// The root folder stays the root folder rather than becoming the empty text.
-		{TEXT("/"), TEXT("/")},
+	    {TEXT("C:\\Users\\Player\\Pictures\\"), TEXT("C:/Users/Player/Pictures")},
+	    {TEXT("C:/a/"), TEXT("C:/a")},
+	    {TEXT("D:\\"), TEXT("D:/")},
+	    {TEXT("a//"), TEXT("a//")},
+	    {TEXT("a"), TEXT("a")},
+	    // The root folder stays the root folder rather than becoming the empty text.
+	    {TEXT("/"), TEXT("/")},
 	};
 	for (const FPathCase& Case : Cases)
 	{
@@ -103,13 +103,13 @@ TEST(PathsTests, FileNamePartsSplitAtTheLastSeparatorAndTheLastDot)
 		const TCHAR* Folder;
 	};
 	const FCase Cases[] = {
-		{TEXT("/s/SaveGames/Slot1.sav"), TEXT("sav"), TEXT("Slot1"), TEXT("Slot1.sav"), TEXT("/s/SaveGames")},
-		{TEXT("/s/My.Savegame.sav"), TEXT("sav"), TEXT("My.Savegame"), TEXT("My.Savegame.sav"), TEXT("/s")},
-		{TEXT("/s/.sav"), TEXT("sav"), TEXT(""), TEXT(".sav"), TEXT("/s")},
-		{TEXT("C:\\old.files\\README"), TEXT(""), TEXT("README"), TEXT("README"), TEXT("C:\\old.files")},
-		{TEXT("a/b\\c.tar.gz"), TEXT("gz"), TEXT("c.tar"), TEXT("c.tar.gz"), TEXT("a/b")},
-		{TEXT("name."), TEXT(""), TEXT("name"), TEXT("name."), TEXT("")},
-		{TEXT("dir/"), TEXT(""), TEXT(""), TEXT(""), TEXT("dir")},
+	    {TEXT("/s/SaveGames/Slot1.sav"), TEXT("sav"), TEXT("Slot1"), TEXT("Slot1.sav"), TEXT("/s/SaveGames")},
+	    {TEXT("/s/My.Savegame.sav"), TEXT("sav"), TEXT("My.Savegame"), TEXT("My.Savegame.sav"), TEXT("/s")},
+	    {TEXT("/s/.sav"), TEXT("sav"), TEXT(""), TEXT(".sav"), TEXT("/s")},
+	    {TEXT("C:\\old.files\\README"), TEXT(""), TEXT("README"), TEXT("README"), TEXT("C:\\old.files")},
+	    {TEXT("a/b\\c.tar.gz"), TEXT("gz"), TEXT("c.tar"), TEXT("c.tar.gz"), TEXT("a/b")},
+	    {TEXT("name."), TEXT(""), TEXT("name"), TEXT("name."), TEXT("")},
+	    {TEXT("dir/"), TEXT(""), TEXT(""), TEXT(""), TEXT("dir")},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -35,7 +35,7 @@ namespace
 	{
 	public:
 		explicit FRecordingVisitor(int32 InStopAfter = -1)
-			: StopAfter(InStopAfter)
+		    : StopAfter(InStopAfter)
 		{
 		}
 
@@ -156,7 +156,8 @@ TEST_F(PlatformFileTests, CopyFileCopiesReplacesAndNeverCopiesAFileOntoItself)
 {
 	std::string Large(3 * 1024 * 1024 + 17, '\0');
 	std::mt19937 Random(7);
-	std::generate(Large.begin(), Large.end(), [&Random] { return static_cast<char>(Random()); });
+	std::generate(Large.begin(), Large.end(), [&Random]
+	              { return static_cast<char>(Random()); });
 	Write(TEXT("src.bin"), Large);
 	Write(TEXT("dst.bin"), "old content that is longer than nothing");
 
@@ -172,9 +173,35 @@ TEST_F(PlatformFileTests, CopyFileCopiesReplacesAndNeverCopiesAFileOntoItself)
 	EXPECT_FALSE(File.CopyFile(*Path(TEXT("hard.bin")), *Path(TEXT("src.bin"))));
 	EXPECT_EQ(Read(TEXT("src.bin")), Large);
 
+	// A pseudo-file reports size 0 yet has bytes to read.
+	EXPECT_TRUE(File.CopyFile(*Path(TEXT("status")), TEXT("/proc/self/status")));
+	EXPECT_NE(Read(TEXT("status")).find("Name:"), std::string::npos);
+
 	EXPECT_FALSE(File.CopyFile(*Path(TEXT("c.bin")), *Path(TEXT("missing.bin"))));
 	EXPECT_FALSE(File.FileExists(*Path(TEXT("c.bin"))));
 	EXPECT_FALSE(File.CopyFile(*Path(TEXT("no/folder/c.bin")), *Path(TEXT("src.bin"))));
+}
+
+TEST_F(PlatformFileTests, CopyFileThroughAWrapperGoesThroughItsHandles)
+{
+	class FCountingPlatformFile final : public FForwardingPlatformFile
+	{
+	public:
+		IFileHandle* OpenWrite(const TCHAR* Filename, bool bAppend, bool bAllowRead) override
+		{
+			++Writes;
+			return Lower->OpenWrite(Filename, bAppend, bAllowRead);
+		}
+		int32 Writes = 0;
+	};
+	const std::string Bytes(2 * 1024 * 1024 + 3, 'w');
+	Write(TEXT("w.bin"), Bytes);
+	FCountingPlatformFile Counting;
+	EXPECT_TRUE(Counting.CopyFile(*Path(TEXT("w-copy.bin")), *Path(TEXT("w.bin"))));
+	EXPECT_EQ(Counting.Writes, 1);
+	EXPECT_TRUE(Read(TEXT("w-copy.bin")) == Bytes);
+	EXPECT_FALSE(Counting.CopyFile(*Path(TEXT("w.bin")), *Path(TEXT("w.bin"))));
+	EXPECT_TRUE(Read(TEXT("w.bin")) == Bytes);
 }
 
 TEST_F(PlatformFileTests, MoveFileReplacesTheDestination)
@@ -183,6 +210,9 @@ TEST_F(PlatformFileTests, MoveFileReplacesTheDestination)
 	Write(TEXT("to.txt"), "old");
 	EXPECT_TRUE(File.MoveFile(*Path(TEXT("to.txt")), *Path(TEXT("from.txt"))));
 	EXPECT_EQ(Read(TEXT("to.txt")), "new");
+	const int64 Age = (FDateTime::UtcNow() - IFileManager::Get().GetTimeStamp(*Path(TEXT("to.txt")))).GetTotalSeconds();
+	EXPECT_TRUE(Age >= 0 && Age < 600) << Age;
+	EXPECT_EQ(IFileManager::Get().GetTimeStamp(*Path(TEXT("from.txt"))), FDateTime::MinValue());
 	EXPECT_FALSE(File.FileExists(*Path(TEXT("from.txt"))));
 	EXPECT_FALSE(File.MoveFile(*Path(TEXT("to.txt")), *Path(TEXT("from.txt"))));
 }

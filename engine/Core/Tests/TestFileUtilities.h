@@ -43,7 +43,7 @@ class FForwardingPlatformFile : public IPlatformFile
 {
 public:
 	FForwardingPlatformFile()
-		: Lower(&FPlatformFileManager::Get().GetPlatformFile())
+	    : Lower(&FPlatformFileManager::Get().GetPlatformFile())
 	{
 	}
 
@@ -80,7 +80,7 @@ class FScopedPlatformFile
 {
 public:
 	explicit FScopedPlatformFile(IPlatformFile& Top)
-		: Previous(FPlatformFileManager::Get().GetPlatformFile())
+	    : Previous(FPlatformFileManager::Get().GetPlatformFile())
 	{
 		FPlatformFileManager::Get().SetPlatformFile(Top);
 	}

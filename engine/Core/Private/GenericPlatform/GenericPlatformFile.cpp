@@ -27,8 +27,7 @@ namespace
 	{
 	public:
 		FRecursiveVisitor(IPlatformFile& InPlatformFile, FDirectoryVisitor& InInner)
-			: PlatformFile(InPlatformFile)
-			, Inner(InInner)
+		    : PlatformFile(InPlatformFile), Inner(InInner)
 		{
 		}
 
@@ -74,10 +73,7 @@ namespace
 	{
 	public:
 		FCopyTreeVisitor(IPlatformFile& InPlatformFile, const FString& InSourceRoot, const FString& InDestinationRoot, bool bInOverwrite)
-			: PlatformFile(InPlatformFile)
-			, SourceRoot(InSourceRoot)
-			, DestinationRoot(InDestinationRoot)
-			, bOverwrite(bInOverwrite)
+		    : PlatformFile(InPlatformFile), SourceRoot(InSourceRoot), DestinationRoot(InDestinationRoot), bOverwrite(bInOverwrite)
 		{
 		}
 

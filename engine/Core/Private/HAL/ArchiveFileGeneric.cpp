@@ -10,9 +10,7 @@ namespace
 }
 
 FArchiveFileReaderGeneric::FArchiveFileReaderGeneric(IFileHandle* InHandle, const TCHAR* InFilename, int64 InSize)
-	: Handle(InHandle)
-	, Filename(InFilename)
-	, Size(InSize)
+    : Handle(InHandle), Filename(InFilename), Size(InSize)
 {
 	SetIsLoading(true);
 	SetIsPersistent(true);
@@ -95,9 +93,7 @@ bool FArchiveFileReaderGeneric::Close()
 }
 
 FArchiveFileWriterGeneric::FArchiveFileWriterGeneric(IFileHandle* InHandle, const TCHAR* InFilename, int64 InPosition)
-	: Handle(InHandle)
-	, Filename(InFilename)
-	, Position(InPosition)
+    : Handle(InHandle), Filename(InFilename), Position(InPosition)
 {
 	SetIsSaving(true);
 	SetIsPersistent(true);

@@ -18,11 +18,7 @@ namespace
 	{
 	public:
 		FFileMatch(TArray<FString>& InResult, const FString& InWildcard, bool bInFiles, bool bInDirectories, bool bInFullPaths)
-			: Result(InResult)
-			, Wildcard(InWildcard)
-			, bFiles(bInFiles)
-			, bDirectories(bInDirectories)
-			, bFullPaths(bInFullPaths)
+		    : Result(InResult), Wildcard(InWildcard), bFiles(bInFiles), bDirectories(bInDirectories), bFullPaths(bInFullPaths)
 		{
 		}
 
@@ -185,6 +181,11 @@ bool FFileManagerGeneric::DirectoryExists(const TCHAR* InDirectory)
 int64 FFileManagerGeneric::FileSize(const TCHAR* Filename)
 {
 	return GetLowLevel().FileSize(Filename);
+}
+
+FDateTime FFileManagerGeneric::GetTimeStamp(const TCHAR* Filename)
+{
+	return GetLowLevel().GetTimeStamp(Filename);
 }
 
 void FFileManagerGeneric::FindFiles(TArray<FString>& FileNames, const TCHAR* Filename, bool Files, bool Directories)

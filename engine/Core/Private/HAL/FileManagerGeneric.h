@@ -18,6 +18,7 @@ public:
 	bool FileExists(const TCHAR* Filename) override;
 	bool DirectoryExists(const TCHAR* InDirectory) override;
 	int64 FileSize(const TCHAR* Filename) override;
+	FDateTime GetTimeStamp(const TCHAR* Filename) override;
 	void FindFiles(TArray<FString>& FileNames, const TCHAR* Filename, bool Files, bool Directories) override;
 	void FindFiles(TArray<FString>& FoundFiles, const TCHAR* Directory, const TCHAR* FileExtension = nullptr) override;
 	void FindFilesRecursive(TArray<FString>& FileNames, const TCHAR* StartDirectory, const TCHAR* Filename, bool Files, bool Directories, bool bClearFileNames = true) override;

@@ -3,7 +3,7 @@
 #include "HAL/PosixPlatformFile.h"
 
 FPlatformFileManager::FPlatformFileManager()
-	: TopmostPlatformFile(&GetPhysicalPlatformFile())
+    : TopmostPlatformFile(&GetPhysicalPlatformFile())
 {
 }
 

@@ -21,7 +21,7 @@ namespace
 	{
 	public:
 		explicit FPosixFileHandle(int InDescriptor)
-			: Descriptor(InDescriptor)
+		    : Descriptor(InDescriptor)
 		{
 		}
 
@@ -346,6 +346,16 @@ bool FPosixPlatformFile::SetReadOnly(const TCHAR* Filename, bool bNewReadOnlyVal
 	mode_t Mode = Info.st_mode & 07777;
 	Mode = bNewReadOnlyValue ? (Mode & ~(S_IWUSR | S_IWGRP | S_IWOTH)) : (Mode | S_IWUSR);
 	return chmod(Path.c_str(), Mode) == 0;
+}
+
+FDateTime FPosixPlatformFile::GetTimeStamp(const TCHAR* Filename)
+{
+	struct stat Info;
+	if (!StatPath(Filename, Info))
+	{
+		return FDateTime::MinValue();
+	}
+	return FDateTime::FromUnixTimestamp(static_cast<int64>(Info.st_mtim.tv_sec)) + FTimespan(static_cast<int64>(Info.st_mtim.tv_nsec) / 100);
 }
 
 IFileHandle* FPosixPlatformFile::OpenRead(const TCHAR* Filename, bool bAllowWrite)

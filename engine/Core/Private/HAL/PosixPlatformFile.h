@@ -18,6 +18,7 @@ public:
 	bool IsReadOnly(const TCHAR* Filename) override;
 	bool MoveFile(const TCHAR* To, const TCHAR* From) override;
 	bool SetReadOnly(const TCHAR* Filename, bool bNewReadOnlyValue) override;
+	FDateTime GetTimeStamp(const TCHAR* Filename) override;
 	IFileHandle* OpenRead(const TCHAR* Filename, bool bAllowWrite = false) override;
 	IFileHandle* OpenWrite(const TCHAR* Filename, bool bAppend = false, bool bAllowRead = false) override;
 	bool DirectoryExists(const TCHAR* Directory) override;

@@ -22,9 +22,7 @@ FInternationalization& FInternationalization::Get()
 }
 
 FInternationalization::FInternationalization()
-	: DefaultCulture(MakeDefaultCulture())
-	, CurrentLanguage(DefaultCulture)
-	, CurrentLocale(DefaultCulture)
+    : DefaultCulture(MakeDefaultCulture()), CurrentLanguage(DefaultCulture), CurrentLocale(DefaultCulture)
 {
 	Cultures.Add(DefaultCulture);
 }

@@ -171,11 +171,21 @@ void FConfigFile::CombineFromBuffer(const FString& Text)
 		FConfigSection& Section = FindOrAddSection(CurrentName);
 		switch (Command)
 		{
-			case TEXT('+'): Section.AddUnique(Key, Value); break;
-			case TEXT('.'): Section.Add(Key, Value); break;
-			case TEXT('-'): Section.RemoveValue(Key, Value); break;
-			case TEXT('!'): Section.RemoveKey(Key); break;
-			default: Section.Set(Key, Value); break;
+			case TEXT('+'):
+				Section.AddUnique(Key, Value);
+				break;
+			case TEXT('.'):
+				Section.Add(Key, Value);
+				break;
+			case TEXT('-'):
+				Section.RemoveValue(Key, Value);
+				break;
+			case TEXT('!'):
+				Section.RemoveKey(Key);
+				break;
+			default:
+				Section.Set(Key, Value);
+				break;
 		}
 	}
 }

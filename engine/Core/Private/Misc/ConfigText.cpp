@@ -78,12 +78,23 @@ namespace UE::Core::ConfigText
 				TCHAR Replacement = 0;
 				switch (Next)
 				{
-					case TEXT('"'): Replacement = TEXT('"'); break;
-					case TEXT('\\'): Replacement = TEXT('\\'); break;
-					case TEXT('n'): Replacement = TEXT('\n'); break;
-					case TEXT('r'): Replacement = TEXT('\r'); break;
-					case TEXT('t'): Replacement = TEXT('\t'); break;
-					default: break;
+					case TEXT('"'):
+						Replacement = TEXT('"');
+						break;
+					case TEXT('\\'):
+						Replacement = TEXT('\\');
+						break;
+					case TEXT('n'):
+						Replacement = TEXT('\n');
+						break;
+					case TEXT('r'):
+						Replacement = TEXT('\r');
+						break;
+					case TEXT('t'):
+						Replacement = TEXT('\t');
+						break;
+					default:
+						break;
 				}
 				if (Replacement)
 				{
@@ -117,12 +128,24 @@ namespace UE::Core::ConfigText
 			const TCHAR Char = Value[Index];
 			switch (Char)
 			{
-				case TEXT('"'): Result += TEXT("\\\""); break;
-				case TEXT('\\'): Result += TEXT("\\\\"); break;
-				case TEXT('\n'): Result += TEXT("\\n"); break;
-				case TEXT('\r'): Result += TEXT("\\r"); break;
-				case TEXT('\t'): Result += TEXT("\\t"); break;
-				default: Result.AppendChar(Char); break;
+				case TEXT('"'):
+					Result += TEXT("\\\"");
+					break;
+				case TEXT('\\'):
+					Result += TEXT("\\\\");
+					break;
+				case TEXT('\n'):
+					Result += TEXT("\\n");
+					break;
+				case TEXT('\r'):
+					Result += TEXT("\\r");
+					break;
+				case TEXT('\t'):
+					Result += TEXT("\\t");
+					break;
+				default:
+					Result.AppendChar(Char);
+					break;
 			}
 		}
 		Result.AppendChar(TEXT('"'));

@@ -17,7 +17,7 @@
 #include <vector>
 
 FEngineTestEnvironment::FEngineTestEnvironment(const TCHAR* InProjectName)
-	: ProjectName(InProjectName && *InProjectName ? InProjectName : TEXT("Brevamir"))
+    : ProjectName(InProjectName && *InProjectName ? InProjectName : TEXT("Brevamir"))
 {
 	const char* TempRoot = std::getenv("TMPDIR");
 	std::string Template = std::string(TempRoot && *TempRoot ? TempRoot : "/tmp") + "/brevamir-test-XXXXXX";

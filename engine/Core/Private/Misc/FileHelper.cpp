@@ -213,14 +213,20 @@ bool FFileHelper::LoadFileToStringArray(TArray<FString>& Result, const TCHAR* Fi
 	{
 		FString Text;
 		BufferToString(Text, Data, static_cast<int32>(Size));
-		SplitLines(Text.Len(), [&Text](int64 Index) { return static_cast<uint32>(Text[static_cast<int32>(Index)]); },
-			[&Result, &Text](int64 Start, int64 End) { Result.Add(Text.Mid(static_cast<int32>(Start), static_cast<int32>(End - Start))); });
+		SplitLines(
+		    Text.Len(), [&Text](int64 Index)
+		    { return static_cast<uint32>(Text[static_cast<int32>(Index)]); },
+		    [&Result, &Text](int64 Start, int64 End)
+		    { Result.Add(Text.Mid(static_cast<int32>(Start), static_cast<int32>(End - Start))); });
 		return true;
 	}
 	const int64 Skip = HasUtf8Mark(Data, Size) ? 3 : 0;
 	const uint8* Text = Data + Skip;
-	SplitLines(Size - Skip, [Text](int64 Index) { return static_cast<uint32>(Text[Index]); },
-		[&Result, Text](int64 Start, int64 End) { Result.Add(UE::Core::Native::FromUtf8(reinterpret_cast<const char*>(Text + Start), End - Start)); });
+	SplitLines(
+	    Size - Skip, [Text](int64 Index)
+	    { return static_cast<uint32>(Text[Index]); },
+	    [&Result, Text](int64 Start, int64 End)
+	    { Result.Add(UE::Core::Native::FromUtf8(reinterpret_cast<const char*>(Text + Start), End - Start)); });
 	return true;
 }
 

@@ -39,17 +39,50 @@ namespace
 	}
 }
 
-FArchive& operator<<(FArchive& Ar, uint8& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, int8& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, uint16& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, int16& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, uint32& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, int32& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, uint64& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, int64& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, float& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, double& Value) { return SerializeScalar(Ar, Value); }
-FArchive& operator<<(FArchive& Ar, char16_t& Value) { return SerializeScalar(Ar, Value); }
+FArchive& operator<<(FArchive& Ar, uint8& Value)
+{
+	return SerializeScalar(Ar, Value);
+}
+FArchive& operator<<(FArchive& Ar, int8& Value)
+{
+	return SerializeScalar(Ar, Value);
+}
+FArchive& operator<<(FArchive& Ar, uint16& Value)
+{
+	return SerializeScalar(Ar, Value);
+}
+FArchive& operator<<(FArchive& Ar, int16& Value)
+{
+	return SerializeScalar(Ar, Value);
+}
+FArchive& operator<<(FArchive& Ar, uint32& Value)
+{
+	return SerializeScalar(Ar, Value);
+}
+FArchive& operator<<(FArchive& Ar, int32& Value)
+{
+	return SerializeScalar(Ar, Value);
+}
+FArchive& operator<<(FArchive& Ar, uint64& Value)
+{
+	return SerializeScalar(Ar, Value);
+}
+FArchive& operator<<(FArchive& Ar, int64& Value)
+{
+	return SerializeScalar(Ar, Value);
+}
+FArchive& operator<<(FArchive& Ar, float& Value)
+{
+	return SerializeScalar(Ar, Value);
+}
+FArchive& operator<<(FArchive& Ar, double& Value)
+{
+	return SerializeScalar(Ar, Value);
+}
+FArchive& operator<<(FArchive& Ar, char16_t& Value)
+{
+	return SerializeScalar(Ar, Value);
+}
 
 FArchive& operator<<(FArchive& Ar, bool& Value)
 {

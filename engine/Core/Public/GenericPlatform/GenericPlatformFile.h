@@ -2,6 +2,7 @@
 
 #include "CoreTypes.h"
 #include "Containers/UnrealString.h"
+#include "Misc/DateTime.h"
 
 // An open file. Reads and writes move the position; every operation answers whether it worked.
 class CORE_API IFileHandle
@@ -32,7 +33,7 @@ class CORE_API FDirectoryVisitor
 {
 public:
 	FDirectoryVisitor(EDirectoryVisitorFlags InDirectoryVisitorFlags = EDirectoryVisitorFlags::None)
-		: DirectoryVisitorFlags(InDirectoryVisitorFlags)
+	    : DirectoryVisitorFlags(InDirectoryVisitorFlags)
 	{
 	}
 	virtual ~FDirectoryVisitor() = default;
@@ -88,6 +89,9 @@ public:
 	// Replaces an existing To.
 	virtual bool MoveFile(const TCHAR* To, const TCHAR* From) = 0;
 	virtual bool SetReadOnly(const TCHAR* Filename, bool bNewReadOnlyValue) = 0;
+	// The last modification time in UTC; FDateTime::MinValue() when there is no such file or folder (or a wrapper
+	// that cannot tell).
+	virtual FDateTime GetTimeStamp(const TCHAR* Filename) { return FDateTime::MinValue(); }
 
 	virtual IFileHandle* OpenRead(const TCHAR* Filename, bool bAllowWrite = false) = 0;
 	// Creates the file or empties it, or with bAppend positions at its end. The parent folder must exist.

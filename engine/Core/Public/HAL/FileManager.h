@@ -3,6 +3,7 @@
 #include "CoreTypes.h"
 #include "Containers/Array.h"
 #include "Containers/UnrealString.h"
+#include "Misc/DateTime.h"
 
 class FArchive;
 class FDirectoryVisitor;
@@ -58,6 +59,8 @@ public:
 	virtual bool DirectoryExists(const TCHAR* InDirectory) = 0;
 	// -1 when there is no such file.
 	virtual int64 FileSize(const TCHAR* Filename) = 0;
+	// The last modification time in UTC; FDateTime::MinValue() when there is no such file.
+	virtual FDateTime GetTimeStamp(const TCHAR* Filename) = 0;
 
 	// Filename is a folder and a wildcard ("C:/a/*.png"; "*" and "?", ignoring case; "*" and "*.*" mean every entry).
 	// Appends the bare names of the matching entries of that one folder, files and/or folders, in the platform's order.

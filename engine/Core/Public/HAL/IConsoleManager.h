@@ -2,6 +2,7 @@
 
 #include "CoreTypes.h"
 #include "Containers/UnrealString.h"
+#include "Delegates/Delegate.h"
 
 #include <type_traits>
 
@@ -37,6 +38,9 @@ enum EConsoleVariableFlags
 
 class IConsoleVariable;
 
+DECLARE_DELEGATE_OneParam(FConsoleVariableDelegate, IConsoleVariable*);
+DECLARE_MULTICAST_DELEGATE_OneParam(FConsoleVariableMulticastDelegate, IConsoleVariable*);
+
 class CORE_API IConsoleObject
 {
 public:
@@ -65,6 +69,10 @@ public:
 	virtual float GetFloat() const = 0;
 	// An integer as "%d", a float as "%g", a bool as "true" or "false".
 	virtual FString GetString() const = 0;
+
+	// Called after every set that went through (one that a higher-priority earlier set blocks calls nothing).
+	virtual void SetOnChangedCallback(const FConsoleVariableDelegate& Callback) = 0;
+	virtual FConsoleVariableMulticastDelegate& OnChangedDelegate() = 0;
 
 	virtual bool IsVariableBool() const { return false; }
 	virtual bool IsVariableInt() const { return false; }
@@ -115,7 +123,7 @@ class TAutoConsoleVariable
 {
 public:
 	TAutoConsoleVariable(const TCHAR* Name, const T& DefaultValue, const TCHAR* Help, uint32 Flags = ECVF_Default)
-		: Variable(IConsoleManager::Get().RegisterConsoleVariable(Name, DefaultValue, Help, Flags))
+	    : Variable(IConsoleManager::Get().RegisterConsoleVariable(Name, DefaultValue, Help, Flags))
 	{
 	}
 
