@@ -1,5 +1,6 @@
 #include "FSLBPLibrary.h"
 #include "FSLFile.h"
+#include "FSLFullDisk.h"
 #include "FSLTestSupport.h"
 
 #include <vector>
@@ -162,6 +163,19 @@ TEST_F(FSLFileContent, AppendStringLeavesAFileItCannotReadAlone)
 	Stream.read(Start, 10);
 	EXPECT_STREQ(Start, "first line");
 	EXPECT_EQ(UFSLBPLibrary::GetDirectoryContent(Folder(), true, true).Num(), 1);
+}
+
+TEST_F(FSLFileContent, FailedWritesKeepTheOldContent)
+{
+	const std::string Old = "first\r\nsecond\r\n";
+	WriteRaw("log.txt", Old);
+	{
+		FFSLFullDisk FullDisk(4);
+		FileNamed("log.txt")->AppendString(TEXT("third"));
+		EXPECT_FALSE(FileNamed("log.txt")->WriteBytes({1, 2, 3, 4, 5, 6, 7, 8}));
+	}
+	EXPECT_EQ(ReadRaw("log.txt"), Old);
+	EXPECT_EQ(UFSLBPLibrary::GetDirectoryContent(Folder(), true, true).Num(), 1) << "no temporary file is left behind";
 }
 
 TEST_F(FSLFileContent, WriteBytesReplacesTheFileWithExactlyTheBytes)
