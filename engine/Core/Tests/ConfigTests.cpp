@@ -1,4 +1,5 @@
 #include "CoreMinimal.h"
+#include "HAL/FileManager.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/ConfigFile.h"
 #include "Misc/EngineTestEnvironment.h"
@@ -275,4 +276,33 @@ TEST(ConfigTests, FlushWithRemoveFromCacheReadsTheFileAgainAndPlainFilesWork)
 	EXPECT_EQ(TestFiles::ReadBytes(Plain), "[S]\r\n.List=a\r\n.List=b\r\n");
 	TArray<FString> List;
 	EXPECT_EQ(GConfig->GetArray(TEXT("S"), TEXT("List"), List, Plain), 2);
+
+	GConfig->SetString(TEXT("S"), TEXT("K"), TEXT("v"), FString(TEXT("Engin")));
+	GConfig->Flush(false);
+	EXPECT_FALSE(IFileManager::Get().FileExists(TEXT("Engin")));
+	EXPECT_FALSE(GConfig->GetString(TEXT("S"), TEXT("K"), Value, FString(TEXT("Engin"))));
+}
+
+TEST(ConfigTests, ABranchReloadedByForceForgetsChangesAndADeletedUsersFile)
+{
+	FEngineTestEnvironment Environment;
+	Environment.WriteProjectFile(TEXT("Config/DefaultGameUserSettings.ini"), FString(TEXT("[S]\nVersion=5\n")));
+	Environment.ReloadConfig();
+	const FString UserFile = GConfig->GetConfigFilename(*GGameUserSettingsIni);
+	EXPECT_EQ(S(UserFile), S(Environment.GetUserConfigDir() + TEXT("GameUserSettings.ini")));
+	EXPECT_TRUE(GConfig->GetConfigFilename(TEXT("NoSuchBranch")).IsEmpty());
+
+	GConfig->SetInt(TEXT("S"), TEXT("Version"), 1, GGameUserSettingsIni);
+	GConfig->Flush(false, GGameUserSettingsIni);
+	FString Name;
+	EXPECT_TRUE(FConfigCacheIni::LoadGlobalIniFile(Name, TEXT("GameUserSettings")));
+	int32 Version = 0;
+	EXPECT_TRUE(GConfig->GetInt(TEXT("S"), TEXT("Version"), Version, Name));
+	EXPECT_EQ(Version, 1);
+
+	ASSERT_TRUE(IFileManager::Get().Delete(*UserFile));
+	EXPECT_TRUE(FConfigCacheIni::LoadGlobalIniFile(Name, TEXT("GameUserSettings"), nullptr, true));
+	EXPECT_EQ(S(Name), "GameUserSettings");
+	EXPECT_TRUE(GConfig->GetInt(TEXT("S"), TEXT("Version"), Version, Name));
+	EXPECT_EQ(Version, 5);
 }

@@ -281,6 +281,14 @@ TEST_F(FileHelperTests, SavesCreateMissingFoldersAndAppendWhenAsked)
 	EXPECT_FALSE(FFileHelper::SaveStringToFile(FString(TEXT("x")), *Path(TEXT("log.txt")), FFileHelper::EEncodingOptions::AutoDetect, &IFileManager::Get(), FILEWRITE_NoReplaceExisting));
 	EXPECT_FALSE(FFileHelper::SaveStringToFile(FString(TEXT("x")), *Path(TEXT("new"))));
 	EXPECT_EQ(TestFiles::ReadBytes(Path(TEXT("log.txt"))), "one,two");
+
+	IPlatformFile& PlatformFile = FPlatformFileManager::Get().GetPlatformFile();
+	ASSERT_TRUE(PlatformFile.SetReadOnly(*Path(TEXT("log.txt")), true));
+	EXPECT_FALSE(FFileHelper::SaveStringToFile(FString(TEXT("x")), *Path(TEXT("log.txt"))));
+	EXPECT_EQ(TestFiles::ReadBytes(Path(TEXT("log.txt"))), "one,two");
+	EXPECT_TRUE(FFileHelper::SaveStringToFile(FString(TEXT("x")), *Path(TEXT("log.txt")), FFileHelper::EEncodingOptions::AutoDetect, &IFileManager::Get(), FILEWRITE_EvenIfReadOnly));
+	EXPECT_EQ(TestFiles::ReadBytes(Path(TEXT("log.txt"))), "x");
+	EXPECT_EQ(FolderEntries(Work).size(), 2u);
 }
 
 TEST_F(FileHelperTests, SaveReplacesTheFileByRenamingATemporaryFileFromTheSameFolder)

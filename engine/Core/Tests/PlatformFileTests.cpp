@@ -90,10 +90,12 @@ TEST_F(PlatformFileTests, DirectoriesAreCreatedAndDeletedAsTheCallersRelyOn)
 	EXPECT_TRUE(File.DirectoryExists(*Path(TEXT("x/y/z"))));
 	EXPECT_TRUE(File.CreateDirectoryTree(*Path(TEXT("x\\y\\w\\"))));
 	EXPECT_TRUE(File.DirectoryExists(*Path(TEXT("x/y/w"))));
+	EXPECT_TRUE(File.DirectoryExists(*Path(TEXT("x\\y\\w"))));
 
 	EXPECT_TRUE(File.DeleteDirectory(*Path(TEXT("missing"))));
 	EXPECT_TRUE(File.DeleteDirectoryRecursively(*Path(TEXT("missing"))));
 	Write(TEXT("x/y/file.txt"), "data");
+	EXPECT_TRUE(File.FileExists(*Path(TEXT("x\\y\\file.txt"))));
 	EXPECT_FALSE(File.DeleteDirectory(*Path(TEXT("x"))));
 	EXPECT_TRUE(File.DirectoryExists(*Path(TEXT("x/y/z"))));
 	EXPECT_TRUE(File.DeleteDirectoryRecursively(*Path(TEXT("x"))));

@@ -47,7 +47,7 @@ public:
 	{
 	}
 
-	bool Initialize(IPlatformFile* Inner, const TCHAR* CmdLine) override
+	bool Initialize(IPlatformFile* Inner, const TCHAR* /*CmdLine*/) override
 	{
 		Lower = Inner;
 		return true;

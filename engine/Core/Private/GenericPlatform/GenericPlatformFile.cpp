@@ -31,7 +31,7 @@ namespace
 		{
 		}
 
-		bool ShouldVisitLeafPathname(const FString& LeafFilename) override
+		bool ShouldVisitLeafPathname(FStringView LeafFilename) override
 		{
 			return Inner.ShouldVisitLeafPathname(LeafFilename);
 		}
@@ -130,7 +130,7 @@ bool IPlatformFile::DeleteDirectoryRecursively(const TCHAR* Directory)
 
 bool IPlatformFile::CopyFile(const TCHAR* To, const TCHAR* From, EPlatformFileRead ReadFlags, EPlatformFileWrite WriteFlags)
 {
-	if (UE::Core::Native::IsSameFile(UE::Core::Native::ToUtf8(From), UE::Core::Native::ToUtf8(To)))
+	if (UE::Core::Native::IsSameFile(UE::Core::Native::ToNativePath(From), UE::Core::Native::ToNativePath(To)))
 	{
 		return false;
 	}

@@ -212,7 +212,7 @@ namespace
 			return Object ? Object->AsVariable() : nullptr;
 		}
 
-		IConsoleObject* FindConsoleObject(const TCHAR* Name, bool bTrackFrequentCalls) const override
+		IConsoleObject* FindConsoleObject(const TCHAR* Name, bool /*bTrackFrequentCalls*/) const override
 		{
 			FSlot* Slot = FindSlot(Name);
 			return (Slot && !Slot->Object->TestFlags(ECVF_Unregistered)) ? Slot->Object.get() : nullptr;

@@ -79,8 +79,13 @@ FArchive* FFileManagerGeneric::CreateFileWriter(const TCHAR* Filename, uint32 Wr
 	{
 		return nullptr;
 	}
-	if ((WriteFlags & FILEWRITE_EvenIfReadOnly) && PlatformFile.IsReadOnly(Filename))
+	if (PlatformFile.IsReadOnly(Filename))
 	{
+		// Refused even where the process could write it anyway (as root), so the flag means the same everywhere.
+		if (!(WriteFlags & FILEWRITE_EvenIfReadOnly))
+		{
+			return nullptr;
+		}
 		PlatformFile.SetReadOnly(Filename, false);
 	}
 	const FString Folder = FPaths::GetPath(FString(Filename));
@@ -97,7 +102,7 @@ FArchive* FFileManagerGeneric::CreateFileWriter(const TCHAR* Filename, uint32 Wr
 	return new FArchiveFileWriterGeneric(Handle, Filename, bAppend ? Handle->Tell() : 0);
 }
 
-bool FFileManagerGeneric::Delete(const TCHAR* Filename, bool RequireExists, bool EvenReadOnly, bool Quiet)
+bool FFileManagerGeneric::Delete(const TCHAR* Filename, bool RequireExists, bool EvenReadOnly, bool /*Quiet*/)
 {
 	IPlatformFile& PlatformFile = GetLowLevel();
 	if (!PlatformFile.FileExists(Filename))
@@ -115,15 +120,20 @@ bool FFileManagerGeneric::Delete(const TCHAR* Filename, bool RequireExists, bool
 	return PlatformFile.DeleteFile(Filename);
 }
 
-bool FFileManagerGeneric::Move(const TCHAR* Dest, const TCHAR* Src, bool Replace, bool EvenIfReadOnly, bool Attributes, bool bDoNotRetryOrError)
+bool FFileManagerGeneric::Move(const TCHAR* Dest, const TCHAR* Src, bool Replace, bool EvenIfReadOnly, bool /*Attributes*/, bool /*bDoNotRetryOrError*/)
 {
 	IPlatformFile& PlatformFile = GetLowLevel();
 	if (!Replace && PlatformFile.FileExists(Dest))
 	{
 		return false;
 	}
-	if (EvenIfReadOnly && PlatformFile.IsReadOnly(Dest))
+	// Renaming over a read-only file works on this platform; as for writers, only EvenIfReadOnly allows it.
+	if (PlatformFile.IsReadOnly(Dest))
 	{
+		if (!EvenIfReadOnly)
+		{
+			return false;
+		}
 		PlatformFile.SetReadOnly(Dest, false);
 	}
 	const FString Folder = FPaths::GetPath(FString(Dest));
@@ -134,7 +144,7 @@ bool FFileManagerGeneric::Move(const TCHAR* Dest, const TCHAR* Src, bool Replace
 	return PlatformFile.MoveFile(Dest, Src);
 }
 
-uint32 FFileManagerGeneric::Copy(const TCHAR* Dest, const TCHAR* Src, bool Replace, bool EvenIfReadOnly, bool Attributes)
+uint32 FFileManagerGeneric::Copy(const TCHAR* Dest, const TCHAR* Src, bool Replace, bool EvenIfReadOnly, bool /*Attributes*/)
 {
 	IPlatformFile& PlatformFile = GetLowLevel();
 	if (!Replace && PlatformFile.FileExists(Dest))

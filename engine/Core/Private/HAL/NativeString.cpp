@@ -89,6 +89,19 @@ namespace UE::Core::Native
 		return ToUtf8(Text, Length);
 	}
 
+	std::string ToNativePath(const TCHAR* Path)
+	{
+		std::string Result = ToUtf8(Path);
+		for (char& Char : Result)
+		{
+			if (Char == '\\')
+			{
+				Char = '/';
+			}
+		}
+		return Result;
+	}
+
 	void AppendFromUtf8(FString& Out, const char* Bytes, int64 Length)
 	{
 		const uint8* Data = reinterpret_cast<const uint8*>(Bytes);

@@ -17,6 +17,10 @@ namespace UE::Core::Native
 	FString FromUtf8(const char* Bytes, int64 Length);
 	FString FromUtf8(const std::string& Bytes);
 
+	// A path for a system call: UTF-8 with every "\" turned into "/", since the engine's paths may use either
+	// separator and this platform knows only "/".
+	std::string ToNativePath(const TCHAR* Path);
+
 	void AppendUtf8(std::string& Out, const TCHAR* Text, int32 Length);
 	void AppendFromUtf8(FString& Out, const char* Bytes, int64 Length);
 }

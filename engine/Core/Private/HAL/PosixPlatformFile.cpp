@@ -13,7 +13,7 @@
 #include <vector>
 
 using UE::Core::Native::FromUtf8;
-using UE::Core::Native::ToUtf8;
+using UE::Core::Native::ToNativePath;
 
 namespace
 {
@@ -105,7 +105,7 @@ namespace
 
 	bool StatPath(const TCHAR* Path, struct stat& Info)
 	{
-		return Path && stat(ToUtf8(Path).c_str(), &Info) == 0;
+		return Path && stat(ToNativePath(Path).c_str(), &Info) == 0;
 	}
 
 	std::string JoinEntry(const std::string& Directory, const char* Name)
@@ -163,7 +163,7 @@ namespace
 		for (const FEntry& Entry : Entries)
 		{
 			const FString LeafName = FromUtf8(Entry.Name);
-			if (!Visitor.ShouldVisitLeafPathname(LeafName))
+			if (!Visitor.ShouldVisitLeafPathname(FStringView(*LeafName, LeafName.Len())))
 			{
 				continue;
 			}
@@ -306,7 +306,7 @@ int64 FPosixPlatformFile::FileSize(const TCHAR* Filename)
 bool FPosixPlatformFile::DeleteFile(const TCHAR* Filename)
 {
 	struct stat Info;
-	const std::string Path = ToUtf8(Filename);
+	const std::string Path = ToNativePath(Filename);
 	if (lstat(Path.c_str(), &Info) != 0 || S_ISDIR(Info.st_mode))
 	{
 		return false;
@@ -322,8 +322,8 @@ bool FPosixPlatformFile::IsReadOnly(const TCHAR* Filename)
 
 bool FPosixPlatformFile::MoveFile(const TCHAR* To, const TCHAR* From)
 {
-	const std::string Destination = ToUtf8(To);
-	const std::string Source = ToUtf8(From);
+	const std::string Destination = ToNativePath(To);
+	const std::string Source = ToNativePath(From);
 	if (rename(Source.c_str(), Destination.c_str()) == 0)
 	{
 		return true;
@@ -338,7 +338,7 @@ bool FPosixPlatformFile::MoveFile(const TCHAR* To, const TCHAR* From)
 bool FPosixPlatformFile::SetReadOnly(const TCHAR* Filename, bool bNewReadOnlyValue)
 {
 	struct stat Info;
-	const std::string Path = ToUtf8(Filename);
+	const std::string Path = ToNativePath(Filename);
 	if (stat(Path.c_str(), &Info) != 0)
 	{
 		return false;
@@ -358,9 +358,9 @@ FDateTime FPosixPlatformFile::GetTimeStamp(const TCHAR* Filename)
 	return FDateTime::FromUnixTimestamp(static_cast<int64>(Info.st_mtim.tv_sec)) + FTimespan(static_cast<int64>(Info.st_mtim.tv_nsec) / 100);
 }
 
-IFileHandle* FPosixPlatformFile::OpenRead(const TCHAR* Filename, bool bAllowWrite)
+IFileHandle* FPosixPlatformFile::OpenRead(const TCHAR* Filename, bool /*bAllowWrite*/)
 {
-	const int Descriptor = open(ToUtf8(Filename).c_str(), O_RDONLY | O_CLOEXEC);
+	const int Descriptor = open(ToNativePath(Filename).c_str(), O_RDONLY | O_CLOEXEC);
 	if (Descriptor < 0)
 	{
 		return nullptr;
@@ -377,7 +377,7 @@ IFileHandle* FPosixPlatformFile::OpenRead(const TCHAR* Filename, bool bAllowWrit
 IFileHandle* FPosixPlatformFile::OpenWrite(const TCHAR* Filename, bool bAppend, bool bAllowRead)
 {
 	const int Flags = (bAllowRead ? O_RDWR : O_WRONLY) | O_CREAT | O_CLOEXEC | (bAppend ? 0 : O_TRUNC);
-	const int Descriptor = open(ToUtf8(Filename).c_str(), Flags, 0666);
+	const int Descriptor = open(ToNativePath(Filename).c_str(), Flags, 0666);
 	if (Descriptor < 0)
 	{
 		return nullptr;
@@ -402,7 +402,7 @@ bool FPosixPlatformFile::CreateDirectory(const TCHAR* Directory)
 	{
 		return false;
 	}
-	return mkdir(ToUtf8(Directory).c_str(), 0777) == 0 || DirectoryExists(Directory);
+	return mkdir(ToNativePath(Directory).c_str(), 0777) == 0 || DirectoryExists(Directory);
 }
 
 bool FPosixPlatformFile::DeleteDirectory(const TCHAR* Directory)
@@ -411,18 +411,18 @@ bool FPosixPlatformFile::DeleteDirectory(const TCHAR* Directory)
 	{
 		return false;
 	}
-	rmdir(ToUtf8(Directory).c_str());
+	rmdir(ToNativePath(Directory).c_str());
 	return !DirectoryExists(Directory);
 }
 
 bool FPosixPlatformFile::IterateDirectory(const TCHAR* Directory, FDirectoryVisitor& Visitor)
 {
-	return Directory && *Directory && IterateNative(ToUtf8(Directory), Visitor, false);
+	return Directory && *Directory && IterateNative(ToNativePath(Directory), Visitor, false);
 }
 
 bool FPosixPlatformFile::IterateDirectoryRecursively(const TCHAR* Directory, FDirectoryVisitor& Visitor)
 {
-	return Directory && *Directory && IterateNative(ToUtf8(Directory), Visitor, true);
+	return Directory && *Directory && IterateNative(ToNativePath(Directory), Visitor, true);
 }
 
 bool FPosixPlatformFile::DeleteDirectoryRecursively(const TCHAR* Directory)
@@ -431,7 +431,7 @@ bool FPosixPlatformFile::DeleteDirectoryRecursively(const TCHAR* Directory)
 	{
 		return false;
 	}
-	const std::string Path = ToUtf8(Directory);
+	const std::string Path = ToNativePath(Directory);
 	struct stat Info;
 	if (lstat(Path.c_str(), &Info) != 0)
 	{
@@ -454,10 +454,10 @@ bool FPosixPlatformFile::DeleteDirectoryRecursively(const TCHAR* Directory)
 	return !DirectoryExists(Directory);
 }
 
-bool FPosixPlatformFile::CopyFile(const TCHAR* To, const TCHAR* From, EPlatformFileRead ReadFlags, EPlatformFileWrite WriteFlags)
+bool FPosixPlatformFile::CopyFile(const TCHAR* To, const TCHAR* From, EPlatformFileRead /*ReadFlags*/, EPlatformFileWrite /*WriteFlags*/)
 {
-	const std::string Destination = ToUtf8(To);
-	const std::string Source = ToUtf8(From);
+	const std::string Destination = ToNativePath(To);
+	const std::string Source = ToNativePath(From);
 	if (UE::Core::Native::IsSameFile(Source, Destination))
 	{
 		// Opening the destination would empty the source.

@@ -2,14 +2,14 @@
 
 #include "GenericPlatform/GenericPlatformFile.h"
 
-// The operating system's file system. Relative paths are handed to the system as they are, so they resolve against
-// the working directory, which start-up sets to the base directory.
+// The operating system's file system. Paths may use "\" or "/" as separators. Relative paths are handed to the
+// system as they are, so they resolve against the working directory, which start-up sets to the base directory.
 class FPosixPlatformFile final : public IPlatformFile
 {
 public:
-	bool Initialize(IPlatformFile* Inner, const TCHAR* CmdLine) override { return true; }
+	bool Initialize(IPlatformFile* /*Inner*/, const TCHAR* /*CmdLine*/) override { return true; }
 	IPlatformFile* GetLowerLevel() override { return nullptr; }
-	void SetLowerLevel(IPlatformFile* NewLowerLevel) override {}
+	void SetLowerLevel(IPlatformFile* /*NewLowerLevel*/) override {}
 	const TCHAR* GetName() const override { return TEXT("PhysicalFile"); }
 
 	bool FileExists(const TCHAR* Filename) override;

@@ -61,16 +61,40 @@ void FConfigCacheIni::InitializeConfigSystem()
 {
 	delete GConfig;
 	GConfig = new FConfigCacheIni();
-	GEngineIni = TEXT("Engine");
-	GGameIni = TEXT("Game");
-	GGameUserSettingsIni = TEXT("GameUserSettings");
+	LoadGlobalIniFile(GEngineIni, TEXT("Engine"), nullptr, true);
+	LoadGlobalIniFile(GGameIni, TEXT("Game"), nullptr, true);
+	LoadGlobalIniFile(GGameUserSettingsIni, TEXT("GameUserSettings"), nullptr, true);
+}
+
+bool FConfigCacheIni::LoadGlobalIniFile(FString& OutFinalIniFilename, const TCHAR* BaseIniName, const TCHAR* /*Platform*/, bool bForceReload)
+{
+	if (!GConfig || !BaseIniName || !*BaseIniName)
+	{
+		return false;
+	}
+	const FString Name(BaseIniName);
+	OutFinalIniFilename = Name;
+	if (GConfig->IsKnownBranch(Name) && !bForceReload)
+	{
+		return true;
+	}
 	// Stored absolute, so a later change of the working directory cannot move the files.
 	const FString ConfigDir = FPaths::ConvertRelativePathToFull(FPaths::ProjectConfigDir());
 	const FString UserDir = FPaths::ConvertRelativePathToFull(FPaths::GeneratedConfigDir()) + TEXT("Linux/");
-	for (const FString* Name : {&GEngineIni, &GGameIni, &GGameUserSettingsIni})
+	GConfig->LoadBranch(Name, ConfigDir + TEXT("Default") + Name + TEXT(".ini"), UserDir + Name + TEXT(".ini"));
+	return true;
+}
+
+FString FConfigCacheIni::GetConfigFilename(const TCHAR* BaseIniName)
+{
+	for (const FEntry* Entry : Entries)
 	{
-		GConfig->LoadBranch(*Name, ConfigDir + TEXT("Default") + *Name + TEXT(".ini"), UserDir + *Name + TEXT(".ini"));
+		if (BaseIniName && UE::Core::ConfigText::EqualsIgnoreCase(Entry->Name, FString(BaseIniName)))
+		{
+			return Entry->UserFilename;
+		}
 	}
+	return FString();
 }
 
 void FConfigCacheIni::TearDownConfigSystem()
@@ -148,7 +172,10 @@ FConfigCacheIni::FEntry* FConfigCacheIni::FindEntry(const FString& Filename, boo
 			return Entry;
 		}
 	}
-	if (!bCreateIfMissing && !IFileManager::Get().FileExists(*Filename))
+	// A name that is no branch is an ini file of its own; a setter creates one only for a name that says so, so a
+	// mistyped branch name never leaves a stray file in the working directory.
+	const bool bExists = IFileManager::Get().FileExists(*Filename);
+	if (!bExists && (!bCreateIfMissing || !Filename.EndsWith(TEXT(".ini"), ESearchCase::IgnoreCase)))
 	{
 		return nullptr;
 	}

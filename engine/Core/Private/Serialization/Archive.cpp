@@ -8,12 +8,12 @@ bool FArchive::AtEnd()
 	return Position != INDEX_NONE && Position >= TotalSize();
 }
 
-FArchive& FArchive::operator<<(FName& Value)
+FArchive& FArchive::operator<<(FName& /*Value*/)
 {
 	return *this;
 }
 
-FArchive& FArchive::operator<<(UObject*& Value)
+FArchive& FArchive::operator<<(UObject*& /*Value*/)
 {
 	return *this;
 }

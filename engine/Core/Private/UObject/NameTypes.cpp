@@ -20,10 +20,11 @@ namespace
 		static constexpr uint32 ChunkSize = 1u << ChunkBits;
 		static constexpr uint32 MaxChunks = 1u << 14;
 
+		// Never destroyed: names stay readable while other static objects shut down.
 		static FNameTable& Get()
 		{
-			static FNameTable Table;
-			return Table;
+			static FNameTable* Table = new FNameTable;
+			return *Table;
 		}
 
 		const FString& Entry(uint32 Index) const

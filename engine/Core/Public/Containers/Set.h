@@ -7,6 +7,7 @@
 #include "Templates/TypeHash.h"
 #include "Templates/UnrealTemplate.h"
 
+#include <bit>
 #include <initializer_list>
 #include <type_traits>
 
@@ -462,9 +463,11 @@ private:
 		return Buckets;
 	}
 
-	// Spreads pointer-like and sequential hashes over the buckets.
-	int32& Bucket(uint32 KeyHash) { return Hash[static_cast<int32>((KeyHash * 0x9E3779B1u) >> 8) & (Hash.Num() - 1)]; }
-	const int32& Bucket(uint32 KeyHash) const { return Hash[static_cast<int32>((KeyHash * 0x9E3779B1u) >> 8) & (Hash.Num() - 1)]; }
+	// Fibonacci hashing: the top bits of the product spread pointer-like and sequential hashes
+	// evenly over the power-of-two bucket count.
+	int32 BucketIndex(uint32 KeyHash) const { return static_cast<int32>((KeyHash * 0x9E3779B1u) >> (std::countl_zero(static_cast<uint32>(Hash.Num())) + 1)); }
+	int32& Bucket(uint32 KeyHash) { return Hash[BucketIndex(KeyHash)]; }
+	const int32& Bucket(uint32 KeyHash) const { return Hash[BucketIndex(KeyHash)]; }
 
 	template<typename ComparableKey>
 	int32 FindIndexByHash(uint32 KeyHash, const ComparableKey& Key) const

@@ -39,7 +39,7 @@ public:
 	{
 	}
 	// Any contiguous character range with GetData and GetNum, such as FString.
-	template<typename RangeType, typename = std::enable_if_t<!std::is_same_v<RangeType, TStringView> && std::is_same_v<std::remove_cv_t<std::remove_pointer_t<decltype(UE::Core::Private::RangeData(std::declval<const RangeType&>()))>>, CharType>>, typename = decltype(UE::Core::Private::RangeNum(std::declval<const RangeType&>()))>
+	template<typename RangeType, typename = std::enable_if_t<std::is_class_v<RangeType> && !std::is_same_v<RangeType, TStringView> && std::is_same_v<std::remove_cv_t<std::remove_pointer_t<decltype(UE::Core::Private::RangeData(std::declval<const RangeType&>()))>>, CharType>>, typename = decltype(UE::Core::Private::RangeNum(std::declval<const RangeType&>()))>
 	TStringView(const RangeType& Range)
 		: DataPtr(UE::Core::Private::RangeData(Range)), Size(static_cast<int32>(UE::Core::Private::RangeNum(Range)))
 	{
@@ -172,9 +172,6 @@ public:
 	friend bool operator==(TStringView Lhs, TStringView Rhs) { return Lhs.Equals(Rhs, ESearchCase::IgnoreCase); }
 	friend bool operator!=(TStringView Lhs, TStringView Rhs) { return !(Lhs == Rhs); }
 	friend bool operator<(TStringView Lhs, TStringView Rhs) { return Lhs.Compare(Rhs, ESearchCase::IgnoreCase) < 0; }
-
-	friend const CharType* GetData(TStringView View) { return View.DataPtr; }
-	friend int32 GetNum(TStringView View) { return View.Size; }
 
 private:
 	const CharType* DataPtr = nullptr;

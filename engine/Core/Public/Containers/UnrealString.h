@@ -132,11 +132,11 @@ public:
 	CORE_API FString Right(int32 Count) const;
 	CORE_API FString RightChop(int32 Count) const;
 	CORE_API FString Mid(int32 Start, int32 Count = 0x7fffffff) const;
-	void LeftInline(int32 Count, EAllowShrinking AllowShrinking = EAllowShrinking::Yes) { *this = Left(Count); }
-	void LeftChopInline(int32 Count, EAllowShrinking AllowShrinking = EAllowShrinking::Yes) { *this = LeftChop(Count); }
-	void RightInline(int32 Count, EAllowShrinking AllowShrinking = EAllowShrinking::Yes) { *this = Right(Count); }
-	void RightChopInline(int32 Count, EAllowShrinking AllowShrinking = EAllowShrinking::Yes) { *this = RightChop(Count); }
-	void MidInline(int32 Start, int32 Count = 0x7fffffff, EAllowShrinking AllowShrinking = EAllowShrinking::Yes) { *this = Mid(Start, Count); }
+	void LeftInline(int32 Count, EAllowShrinking = EAllowShrinking::Yes) { *this = Left(Count); }
+	void LeftChopInline(int32 Count, EAllowShrinking = EAllowShrinking::Yes) { *this = LeftChop(Count); }
+	void RightInline(int32 Count, EAllowShrinking = EAllowShrinking::Yes) { *this = Right(Count); }
+	void RightChopInline(int32 Count, EAllowShrinking = EAllowShrinking::Yes) { *this = RightChop(Count); }
+	void MidInline(int32 Start, int32 Count = 0x7fffffff, EAllowShrinking = EAllowShrinking::Yes) { *this = Mid(Start, Count); }
 
 	// FromStart searches from StartPosition on; FromEnd finds the last match that begins before
 	// StartPosition (the whole string when StartPosition is INDEX_NONE).

@@ -192,6 +192,46 @@ public:
 		BindSPLambda(InUserObject.ToSharedRef(), Forward<FunctorType>(Functor), Forward<VarTypes>(Vars)...);
 	}
 
+	// Bindings to engine objects lapse when the object is destroyed. The object system supplies
+	// the liveness test: MakeDelegateWeakCheck(Object), found by argument-dependent lookup, returns
+	// a callable that answers whether that object still lives.
+	template<typename UserClass, typename MethodType, typename... VarTypes>
+	void BindUObject(UserClass* InUserObject, MethodType InFunc, VarTypes&&... Vars)
+	{
+		checkf(InUserObject != nullptr && InFunc != nullptr, TEXT("Binding a null object or method"));
+		std::function<bool()> IsAlive = MakeDelegateWeakCheck(InUserObject);
+		Bind(WithPayload([InUserObject, IsAlive, InFunc](ParamTypes... Params, std::decay_t<VarTypes>&... Payload) -> RetValType
+				 {
+					 checkf(IsAlive(), TEXT("Executing a delegate whose object has been destroyed"));
+					 return (InUserObject->*InFunc)(Forward<ParamTypes>(Params)..., Payload...);
+				 },
+				 Forward<VarTypes>(Vars)...),
+			InUserObject, MoveTemp(IsAlive));
+	}
+
+	template<typename UserClass, typename FunctorType, typename... VarTypes>
+	void BindWeakLambda(UserClass* InUserObject, FunctorType&& Functor, VarTypes&&... Vars)
+	{
+		checkf(InUserObject != nullptr, TEXT("Binding a null object"));
+		Bind(WithPayload(Forward<FunctorType>(Functor), Forward<VarTypes>(Vars)...), InUserObject, MakeDelegateWeakCheck(InUserObject));
+	}
+
+	template<typename UserClass, typename MethodType, typename... VarTypes>
+	[[nodiscard]] static TDelegate CreateUObject(UserClass* InUserObject, MethodType InFunc, VarTypes&&... Vars)
+	{
+		TDelegate Result;
+		Result.BindUObject(InUserObject, InFunc, Forward<VarTypes>(Vars)...);
+		return Result;
+	}
+
+	template<typename UserClass, typename FunctorType, typename... VarTypes>
+	[[nodiscard]] static TDelegate CreateWeakLambda(UserClass* InUserObject, FunctorType&& Functor, VarTypes&&... Vars)
+	{
+		TDelegate Result;
+		Result.BindWeakLambda(InUserObject, Forward<FunctorType>(Functor), Forward<VarTypes>(Vars)...);
+		return Result;
+	}
+
 	// True while bound to something that can still run.
 	bool IsBound() const { return Instance != nullptr && Instance->IsSafeToExecute(); }
 	bool IsBoundToObject(const void* InUserObject) const { return Instance != nullptr && Instance->HasSameObject(InUserObject); }

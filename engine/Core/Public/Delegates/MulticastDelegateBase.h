@@ -92,6 +92,18 @@ public:
 	}
 
 	template<typename UserClass, typename MethodType, typename... VarTypes>
+	FDelegateHandle AddUObject(UserClass* InUserObject, MethodType InFunc, VarTypes&&... Vars)
+	{
+		return Add(FDelegate::CreateUObject(InUserObject, InFunc, Forward<VarTypes>(Vars)...));
+	}
+
+	template<typename UserClass, typename FunctorType, typename... VarTypes>
+	FDelegateHandle AddWeakLambda(UserClass* InUserObject, FunctorType&& Functor, VarTypes&&... Vars)
+	{
+		return Add(FDelegate::CreateWeakLambda(InUserObject, Forward<FunctorType>(Functor), Forward<VarTypes>(Vars)...));
+	}
+
+	template<typename UserClass, typename MethodType, typename... VarTypes>
 	FDelegateHandle AddThreadSafeSP(UserClass* InUserObject, MethodType InFunc, VarTypes&&... Vars)
 	{
 		return AddSP(InUserObject, InFunc, Forward<VarTypes>(Vars)...);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "Containers/StringView.h"
 #include "Containers/UnrealString.h"
 #include "Misc/DateTime.h"
 
@@ -41,9 +42,8 @@ public:
 	// Answers false to stop the iteration.
 	virtual bool Visit(const TCHAR* FilenameOrDirectory, bool bIsDirectory) = 0;
 
-	// Entries whose bare name this answers false for are not visited. (The engine passes a string view; this
-	// stand-in has none, and the bare name as a string serves the same callers.)
-	virtual bool ShouldVisitLeafPathname(const FString& LeafFilename)
+	// Entries whose bare name this answers false for are not visited.
+	virtual bool ShouldVisitLeafPathname(FStringView /*LeafFilename*/)
 	{
 		return true;
 	}
@@ -91,7 +91,7 @@ public:
 	virtual bool SetReadOnly(const TCHAR* Filename, bool bNewReadOnlyValue) = 0;
 	// The last modification time in UTC; FDateTime::MinValue() when there is no such file or folder (or a wrapper
 	// that cannot tell).
-	virtual FDateTime GetTimeStamp(const TCHAR* Filename) { return FDateTime::MinValue(); }
+	virtual FDateTime GetTimeStamp(const TCHAR* /*Filename*/) { return FDateTime::MinValue(); }
 
 	virtual IFileHandle* OpenRead(const TCHAR* Filename, bool bAllowWrite = false) = 0;
 	// Creates the file or empties it, or with bAppend positions at its end. The parent folder must exist.

@@ -44,12 +44,13 @@ public:
 
 	// Null when the file cannot be opened; the caller deletes the archive.
 	virtual FArchive* CreateFileReader(const TCHAR* Filename, uint32 ReadFlags = FILEREAD_None) = 0;
-	// Creates the parent folders. Null when the file cannot be opened; the caller deletes the archive.
+	// Creates the parent folders. Null when the file cannot be opened, or is read-only without FILEWRITE_EvenIfReadOnly;
+	// the caller deletes the archive.
 	virtual FArchive* CreateFileWriter(const TCHAR* Filename, uint32 WriteFlags = FILEWRITE_None) = 0;
 
 	// True when no such file exists afterwards (or, with RequireExists, when one existed and was deleted).
 	virtual bool Delete(const TCHAR* Filename, bool RequireExists = false, bool EvenReadOnly = false, bool Quiet = false) = 0;
-	// Creates the destination's parent folders.
+	// Creates the destination's parent folders. A read-only destination is replaced only with EvenIfReadOnly.
 	virtual bool Move(const TCHAR* Dest, const TCHAR* Src, bool Replace = true, bool EvenIfReadOnly = false, bool Attributes = false, bool bDoNotRetryOrError = false) = 0;
 	virtual uint32 Copy(const TCHAR* Dest, const TCHAR* Src, bool Replace = true, bool EvenIfReadOnly = false, bool Attributes = false) = 0;
 	virtual bool MakeDirectory(const TCHAR* Path, bool Tree = false) = 0;

@@ -70,7 +70,7 @@ public:
 	CORE_API FText ToUpper() const;
 	CORE_API FText ToLower() const;
 
-	bool EqualTo(const FText& Other, ETextComparisonLevel::Type ComparisonLevel = ETextComparisonLevel::Default) const { return ToString().Equals(Other.ToString(), ESearchCase::CaseSensitive); }
+	bool EqualTo(const FText& Other, ETextComparisonLevel::Type = ETextComparisonLevel::Default) const { return ToString().Equals(Other.ToString(), ESearchCase::CaseSensitive); }
 	bool EqualToCaseIgnored(const FText& Other) const { return ToString().Equals(Other.ToString(), ESearchCase::IgnoreCase); }
 	int32 CompareTo(const FText& Other) const { return ToString().Compare(Other.ToString(), ESearchCase::CaseSensitive); }
 	int32 CompareToCaseIgnored(const FText& Other) const { return ToString().Compare(Other.ToString(), ESearchCase::IgnoreCase); }

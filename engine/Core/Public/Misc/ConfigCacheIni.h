@@ -7,8 +7,8 @@
 
 // The engine's configuration. A branch ("Engine", "Game", "GameUserSettings") is the project's defaults,
 // <ProjectConfigDir>Default<Name>.ini, with the user's file <ProjectSavedDir>Config/Linux/<Name>.ini layered over
-// them. Callers name a branch by its name (GEngineIni, GGameIni, GGameUserSettingsIni); any other file name is an
-// ini file of its own, read and written as it is. Changes live in memory until Flush writes the user's file, which
+// them. Callers name a branch by its name (GEngineIni, GGameIni, GGameUserSettingsIni); any other name is an ini file
+// of its own, read and written as it is (a setter creates one only when the name ends in ".ini"). Changes live in memory until Flush writes the user's file, which
 // then holds exactly what differs from the defaults, replaced atomically.
 class CORE_API FConfigCacheIni
 {
@@ -25,6 +25,13 @@ public:
 
 	// Adds a branch of this name: its defaults and the user's file layered over them, read now.
 	void LoadBranch(const FString& BranchName, const FString& DefaultFilename, const FString& UserFilename);
+
+	// Makes GConfig hold the branch BaseIniName of the project's configuration, read from disk when it is not held yet
+	// or with bForceReload (dropping what changed in memory); OutFinalIniFilename is the name to pass to the getters.
+	static bool LoadGlobalIniFile(FString& OutFinalIniFilename, const TCHAR* BaseIniName, const TCHAR* Platform = nullptr, bool bForceReload = false);
+
+	// The file a branch is written to (the user's file, absolute); a plain ini file's own name; empty when unknown.
+	FString GetConfigFilename(const TCHAR* BaseIniName);
 
 	// True and the key's first value when the section holds the key; false and Value untouched otherwise.
 	bool GetString(const TCHAR* Section, const TCHAR* Key, FString& Value, const FString& Filename);

@@ -15,7 +15,7 @@ public:
 	FOutputDevice& operator=(const FOutputDevice&) = default;
 
 	virtual void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) = 0;
-	virtual void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category, const double Time) { Serialize(V, Verbosity, Category); }
+	virtual void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category, const double) { Serialize(V, Verbosity, Category); }
 	virtual void Flush() {}
 	virtual void TearDown() {}
 	virtual bool CanBeUsedOnAnyThread() const { return false; }

@@ -17,11 +17,11 @@ public:
 	FArchive(const FArchive&) = delete;
 	FArchive& operator=(const FArchive&) = delete;
 
-	virtual void Serialize(void* V, int64 Length) {}
+	virtual void Serialize(void* /*V*/, int64 /*Length*/) {}
 	virtual int64 Tell() { return INDEX_NONE; }
 	virtual int64 TotalSize() { return INDEX_NONE; }
 	virtual bool AtEnd();
-	virtual void Seek(int64 InPos) {}
+	virtual void Seek(int64 /*InPos*/) {}
 	virtual void Flush() {}
 	// Finishes with the backing storage; true when everything so far succeeded.
 	virtual bool Close() { return !ArIsError; }
