@@ -25,13 +25,22 @@ function(brevamir_whole_archive OUT)
 	set(${OUT} ${result} PARENT_SCOPE)
 endfunction()
 
-# Runs the header tool over the module's reflected headers and adds what it writes
-# to the target. The list of outputs is known at configure time: one pair per
-# reflected header plus the module's package file.
-function(brevamir_reflect NAME)
-	set(headers ${ARGN})
+# Runs the header tool over the reflected headers among HEADERS and adds what it writes to TARGET.
+# MODULE names the module (its package is "/Script/<MODULE>" and the tool's script-entry convention
+# is chosen by it); the outputs go to OUT_DIR. The list of outputs is known at configure time: one
+# pair per reflected header plus the module's package file.
+#
+# brevamir_reflect(<Target> [MODULE <Name>] [OUT_DIR <dir>] HEADERS <header>...)
+function(brevamir_reflect TARGET)
+	cmake_parse_arguments(R "" "MODULE;OUT_DIR" "HEADERS" ${ARGN})
+	if(NOT R_MODULE)
+		set(R_MODULE ${TARGET})
+	endif()
+	if(NOT R_OUT_DIR)
+		set(R_OUT_DIR "${CMAKE_CURRENT_BINARY_DIR}/Generated")
+	endif()
 	set(reflected)
-	foreach(header IN LISTS headers)
+	foreach(header IN LISTS R_HEADERS)
 		file(STRINGS "${header}" hits REGEX "${BREVAMIR_REFLECTION_MARKERS}" LIMIT_COUNT 1)
 		if(hits)
 			list(APPEND reflected "${header}")
@@ -42,29 +51,29 @@ function(brevamir_reflect NAME)
 	endif()
 	list(SORT reflected)
 
-	set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/Generated")
-	set(outputs "${out_dir}/${NAME}.init.gen.cpp")
+	set(out_dir "${R_OUT_DIR}")
+	set(outputs "${out_dir}/${R_MODULE}.init.gen.cpp")
 	foreach(header IN LISTS reflected)
 		get_filename_component(stem "${header}" NAME_WE)
 		list(APPEND outputs "${out_dir}/${stem}.generated.h" "${out_dir}/${stem}.gen.cpp")
 	endforeach()
 
 	file(GLOB tool_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/header_tool/*.py")
-	set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${NAME}.reflected.txt")
+	set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${R_MODULE}.reflected.txt")
 	string(REPLACE ";" "\n" list_text "${reflected}")
 	file(CONFIGURE OUTPUT "${list_file}" CONTENT "${list_text}\n")
 	add_custom_command(
 		OUTPUT ${outputs}
 		COMMAND "${Python3_EXECUTABLE}" "${BREVAMIR_HEADER_TOOL}"
-			--module "${NAME}"
+			--module "${R_MODULE}"
 			--source-root "${CMAKE_CURRENT_SOURCE_DIR}"
 			--output "${out_dir}"
 			--headers "${list_file}"
 		DEPENDS ${reflected} ${tool_sources} "${list_file}"
-		COMMENT "Generating reflection code for ${NAME}"
+		COMMENT "Generating reflection code for ${R_MODULE}"
 		VERBATIM)
-	target_sources(${NAME} PRIVATE ${outputs})
-	target_include_directories(${NAME} PUBLIC "$<BUILD_INTERFACE:${out_dir}>")
+	target_sources(${TARGET} PRIVATE ${outputs})
+	target_include_directories(${TARGET} PUBLIC "$<BUILD_INTERFACE:${out_dir}>")
 endfunction()
 
 function(brevamir_module NAME)
@@ -96,7 +105,7 @@ function(brevamir_module NAME)
 	brevamir_whole_archive(public_deps ${M_DEPENDS})
 	brevamir_whole_archive(private_deps ${M_PRIVATE_DEPENDS})
 	target_link_libraries(${NAME} PUBLIC ${public_deps} ${M_LIBRARIES} PRIVATE ${private_deps})
-	brevamir_reflect(${NAME} ${headers})
+	brevamir_reflect(${NAME} HEADERS ${headers})
 
 	file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS Tests/*.cpp)
 	if(test_sources AND BREVAMIR_BUILD_TESTS)
@@ -114,6 +123,9 @@ function(brevamir_module NAME)
 		target_compile_definitions(${test_target} PRIVATE
 			"BREVAMIR_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\""
 			"BREVAMIR_TESTDATA_DIR=\"${BREVAMIR_TESTDATA_DIR}\"")
+		# Reflected headers in Tests/ form a test-only module, "/Script/<Name>Tests".
+		file(GLOB_RECURSE test_headers CONFIGURE_DEPENDS Tests/*.h)
+		brevamir_reflect(${test_target} MODULE ${test_target} OUT_DIR "${CMAKE_CURRENT_BINARY_DIR}/Generated/Tests" HEADERS ${test_headers})
 		gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST
 			PROPERTIES LABELS ${NAME})
 	endif()

@@ -93,10 +93,6 @@ def write_generated_header(model):
 	forwards = _object_forward_declarations(model)
 	for name in forwards:
 		out.line(f'class {name};')
-	for delegate in model.delegates:
-		if delegate.decl.multicast:
-			out.line('struct FMulticastScriptDelegate;')
-			break
 	out.blank()
 	for delegate in model.delegates:
 		decl = delegate.decl
@@ -449,8 +445,10 @@ class SourceWriter:
 		self.note_kinds(properties)
 		out.line(f'// Begin ScriptStruct {name}')
 		out.line(f'static FStructRegistrationInfo {info};')
-		registrar = f'{name}::StaticStruct()' if not decl.no_export else f'StaticStruct<{name}>()'
-		out.line(f'class UScriptStruct* {registrar}')
+		if decl.no_export:
+			out.line(f'template<> UScriptStruct* StaticStruct<{name}>()')
+		else:
+			out.line(f'class UScriptStruct* {name}::StaticStruct()')
 		out.open()
 		out.line(f'if (!{info}.OuterSingleton)')
 		out.open()

@@ -7,6 +7,8 @@
 #include "Math/Rotator.h"
 #include "Math/Vector.h"
 
+struct Z_Construct_UScriptStruct_FTransform_Statics;
+
 namespace UE::Math
 {
 	// Scale, then rotation, then translation. A * B is the transform that applies A first, then B.
@@ -168,6 +170,8 @@ namespace UE::Math
 		TVector<T> Scale3D = TVector<T>(T(1));
 
 		friend struct TTransform<std::conditional_t<std::is_same_v<T, float>, double, float>>;
+		// The reflection of FTransform reads the members' offsets.
+		friend struct ::Z_Construct_UScriptStruct_FTransform_Statics;
 	};
 
 	template<typename T>

@@ -117,5 +117,8 @@ struct FDateTime
 	static constexpr int64 UnixEpochTicks = 621355968000000000;
 
 private:
+	// The reflection of FDateTime reads the offset of its ticks.
+	friend struct Z_Construct_UScriptStruct_FDateTime_Statics;
+
 	int64 Ticks = 0;
 };

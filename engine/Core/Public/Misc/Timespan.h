@@ -100,6 +100,9 @@ struct FTimespan
 	friend uint32 GetTypeHash(const FTimespan& Timespan) { return GetTypeHash(Timespan.Ticks); }
 
 private:
+	// The reflection of FTimespan reads the offset of its ticks.
+	friend struct Z_Construct_UScriptStruct_FTimespan_Statics;
+
 	int64 Ticks = 0;
 
 	static constexpr int64 FromParts(int64 Days, int64 Hours, int64 Minutes, int64 Seconds, int64 FractionNano)

@@ -256,7 +256,7 @@ void FContentFunctionBuilder::Link()
 			Alignment = FMath::Max(Alignment, PropertyAlignment);
 		}
 		Function->ParmsSize = Overridden->ParmsSize;
-		Function->PropertiesSize = FMath::Max<int32>(Offset, Overridden->ParmsSize);
+		Function->PropertiesSize = FMath::Max(Offset, static_cast<int32>(Overridden->ParmsSize));
 		Function->MinAlignment = static_cast<int16>(Alignment);
 		Function->StaticLink(false);
 	}

@@ -1,6 +1,7 @@
 #include "UObject/Class.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
+#include "UObject/Stack.h"
 #include "UObject/UnrealType.h"
 
 UClass::UClass(const FObjectInitializer& ObjectInitializer)

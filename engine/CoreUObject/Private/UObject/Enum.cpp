@@ -25,7 +25,7 @@ FName UEnum::GetNameByIndex(int32 Index) const
 
 int64 UEnum::GetValueByIndex(int32 Index) const
 {
-	return Names.IsValidIndex(Index) ? Names[Index].Value : INDEX_NONE;
+	return Names.IsValidIndex(Index) ? Names[Index].Value : static_cast<int64>(INDEX_NONE);
 }
 
 FName UEnum::GetNameByValue(int64 InValue) const
@@ -83,7 +83,7 @@ int32 UEnum::GetIndexByName(FName InName, EGetByNameFlags Flags) const
 int64 UEnum::GetValueByName(FName InName, EGetByNameFlags Flags) const
 {
 	const int32 Index = GetIndexByName(InName, Flags);
-	return Index == INDEX_NONE ? INDEX_NONE : Names[Index].Value;
+	return Index == INDEX_NONE ? static_cast<int64>(INDEX_NONE) : Names[Index].Value;
 }
 
 int64 UEnum::GetValueByNameString(const FString& SearchString, EGetByNameFlags Flags) const

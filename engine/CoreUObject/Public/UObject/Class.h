@@ -9,6 +9,7 @@ class FOutputDevice;
 class FReferenceCollector;
 class UClass;
 class UFunction;
+class UStruct;
 
 // A reflected thing that is an object: a struct, class, function or enumeration.
 class COREUOBJECT_API UField : public UObject
@@ -565,3 +566,6 @@ struct TBaseStructure
 {
 	static UScriptStruct* Get() { return StaticStruct<T>(); }
 };
+
+// Properties come after the structs that own them.
+#include "UObject/UnrealType.h"

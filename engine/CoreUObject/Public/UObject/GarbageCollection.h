@@ -7,6 +7,7 @@
 class UObject;
 class FProperty;
 class UScriptStruct;
+class UStruct;
 
 // What an object reports when the collector asks for its references: every reference handed in
 // keeps its object alive; one to a garbage object is cleared instead.

@@ -14,6 +14,9 @@
 #include "Math/Vector.h"
 #include "Math/Vector2D.h"
 #include "Math/Vector4.h"
+#include "Misc/DateTime.h"
+#include "Misc/Timespan.h"
+#include "UObject/Class.h"
 #include "UObject/ObjectMacros.h"
 #include "UObject/SoftObjectPath.h"
 
@@ -159,6 +162,20 @@ struct FIntVector
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, SaveGame)
 	int32 Z;
+};
+
+USTRUCT(NoExport, BlueprintType, Immutable)
+struct FDateTime
+{
+	UPROPERTY()
+	int64 Ticks;
+};
+
+USTRUCT(NoExport, BlueprintType, Immutable)
+struct FTimespan
+{
+	UPROPERTY()
+	int64 Ticks;
 };
 
 USTRUCT(NoExport, BlueprintType)

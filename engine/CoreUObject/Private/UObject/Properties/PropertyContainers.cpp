@@ -20,7 +20,7 @@ namespace
 		explicit FScratchValue(const FProperty* InProperty)
 			: Property(InProperty)
 		{
-			const SIZE_T Alignment = FMath::Max<SIZE_T>(16, Property->GetMinAlignment());
+			const SIZE_T Alignment = FMath::Max<SIZE_T>(16, static_cast<SIZE_T>(Property->GetMinAlignment()));
 			Memory = std::aligned_alloc(Alignment, Align(static_cast<SIZE_T>(FMath::Max(Property->GetSize(), 1)), Alignment));
 			std::memset(Memory, 0, Property->GetSize());
 			Property->InitializeValue(Memory);
@@ -294,7 +294,7 @@ void FMapProperty::ExportTextItem_Direct(FString& ValueStr, const void* Property
 		UObject* Parent;
 		int32 PortFlags;
 		bool bFirst;
-	} Context{this, &ValueStr, Parent, PortFlags | PPF_Delimited, true};
+	} Context{this, &ValueStr, Parent, static_cast<int32>(PortFlags | PPF_Delimited), true};
 	ValueStr += TEXT("(");
 	MapOps->ForEach(const_cast<void*>(PropertyValue), [](void* Raw, const void* Key, void* Value) {
 		FContext& C = *static_cast<FContext*>(Raw);

@@ -60,7 +60,7 @@ bool FStructProperty::Identical(const void* A, const void* B, uint32 PortFlags) 
 		return Struct->CompareScriptStruct(A, B, PortFlags);
 	}
 	// Compared with the structure's default state.
-	const SIZE_T Alignment = FMath::Max<SIZE_T>(16, Struct->GetMinAlignment());
+	const SIZE_T Alignment = FMath::Max<SIZE_T>(16, static_cast<SIZE_T>(Struct->GetMinAlignment()));
 	void* Default = std::aligned_alloc(Alignment, Align(static_cast<SIZE_T>(FMath::Max(ElementSize, 1)), Alignment));
 	std::memset(Default, 0, ElementSize);
 	Struct->InitializeStruct(Default);
