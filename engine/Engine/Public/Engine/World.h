@@ -54,7 +54,7 @@ public:
 	template<class T>
 	T* SpawnActor(const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
 	{
-		return CastChecked<T>(SpawnActor(T::StaticClass(), SpawnParameters), ECastCheckedType::NullAllowed);
+		return Cast<T>(SpawnActor(T::StaticClass(), SpawnParameters));
 	}
 
 	template<class T>
