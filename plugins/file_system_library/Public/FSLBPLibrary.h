@@ -1,10 +1,9 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "FSLFile.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
 #include "FSLBPLibrary.generated.h"
-
-class UFSLFile;
 
 UCLASS()
 class UFSLBPLibrary : public UBlueprintFunctionLibrary

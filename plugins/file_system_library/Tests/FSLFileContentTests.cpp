@@ -2,6 +2,7 @@
 #include "FSLFile.h"
 #include "FSLFullDisk.h"
 #include "FSLTestSupport.h"
+#include "UObject/Package.h"
 
 #include <vector>
 
@@ -49,7 +50,7 @@ TEST(FSLFileObject, NamesItsPathByTheJoinAndItsExtensionByTheExtensionRule)
 	{
 		UFSLFile* File = UFSLFile::MakeFileObject(FromUtf8(Case.Directory), FromUtf8(Case.Name));
 		ASSERT_NE(File, nullptr);
-		EXPECT_EQ(File->GetOuter(), GetTransientPackage());
+		EXPECT_EQ(File->GetOuter(), static_cast<UObject*>(GetTransientPackage()));
 		EXPECT_EQ(ToUtf8(File->GetDirectory()), Case.Directory);
 		EXPECT_EQ(ToUtf8(File->GetName()), Case.Name);
 		EXPECT_EQ(ToUtf8(File->GetExtension()), Case.Extension) << Case.Name;
