@@ -20,9 +20,7 @@ namespace
 	{
 		std::string NativeSource;
 		std::string NativeDestination;
-		return FSLNativePath::ToUtf8(Source, NativeSource)
-			&& FSLNativePath::ToUtf8(Destination, NativeDestination)
-			&& !FSLFileSystem::TreesOverlap(NativeSource, NativeDestination);
+		return FSLNativePath::ToUtf8(Source, NativeSource) && FSLNativePath::ToUtf8(Destination, NativeDestination) && !FSLFileSystem::TreesOverlap(NativeSource, NativeDestination);
 	}
 
 	bool MoveDirectoryTree(const FString& Source, const FString& Destination)

@@ -50,9 +50,7 @@ void UFSLBPLibrary::CopyFileObject(UFSLFile* File, FString AbsoluteDestination, 
 	}
 	std::string NativeSource;
 	std::string NativeDestination;
-	if (!FSLNativePath::ToUtf8(File->GetFullPath(), NativeSource)
-		|| !FSLNativePath::ToUtf8(AbsoluteDestination, NativeDestination)
-		|| !FSLFileSystem::CopyWholeFile(NativeSource, NativeDestination))
+	if (!FSLNativePath::ToUtf8(File->GetFullPath(), NativeSource) || !FSLNativePath::ToUtf8(AbsoluteDestination, NativeDestination) || !FSLFileSystem::CopyWholeFile(NativeSource, NativeDestination))
 	{
 		return;
 	}
@@ -87,9 +85,7 @@ void UFSLBPLibrary::MoveFileObject(UFSLFile* File, FString AbsoluteDestination, 
 	}
 	std::string NativeSource;
 	std::string NativeDestination;
-	if (!FSLNativePath::ToUtf8(File->GetFullPath(), NativeSource)
-		|| !FSLNativePath::ToUtf8(AbsoluteDestination, NativeDestination)
-		|| !FSLFileSystem::RenameWithoutReplacing(NativeSource, NativeDestination))
+	if (!FSLNativePath::ToUtf8(File->GetFullPath(), NativeSource) || !FSLNativePath::ToUtf8(AbsoluteDestination, NativeDestination) || !FSLFileSystem::RenameWithoutReplacing(NativeSource, NativeDestination))
 	{
 		return;
 	}

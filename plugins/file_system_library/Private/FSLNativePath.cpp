@@ -50,7 +50,7 @@ bool FSLNativePath::ToUtf8(const FString& Path, std::string& OutPath)
 	OutPath.clear();
 	OutPath.reserve(Path.Len());
 	const bool bRepresentable = ForEachCodePoint(Path, [&OutPath](uint32 CodePoint)
-		{
+	                                             {
 			if (CodePoint < 0x80)
 			{
 				OutPath.push_back(static_cast<char>(CodePoint));
@@ -72,8 +72,7 @@ bool FSLNativePath::ToUtf8(const FString& Path, std::string& OutPath)
 				OutPath.push_back(static_cast<char>(0x80 | ((CodePoint >> 12) & 0x3F)));
 				OutPath.push_back(static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F)));
 				OutPath.push_back(static_cast<char>(0x80 | (CodePoint & 0x3F)));
-			}
-		});
+			} });
 	if (!bRepresentable)
 	{
 		OutPath.clear();

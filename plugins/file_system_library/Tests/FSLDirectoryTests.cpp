@@ -168,20 +168,34 @@ TEST_F(FSLDirectories, TreeOperationsRefuseOverlappingSourceAndDestination)
 		std::function<bool()> Call;
 	};
 	const FCase Cases[] = {
-		{"copy onto itself", [&] { return UFSLBPLibrary::CopyDirectory(PathIn("a/b"), PathIn("a/b"), true); }},
-		{"copy onto itself with a trailing separator", [&] { return UFSLBPLibrary::CopyDirectory(PathIn("a/b"), PathIn("a/b/"), true); }},
-		{"copy onto itself through ..", [&] { return UFSLBPLibrary::CopyDirectory(PathIn("a/b"), PathIn("a/b/sub/.."), true); }},
-		{"copy into itself", [&] { return UFSLBPLibrary::CopyDirectory(PathIn("a/b"), PathIn("a/b/inner"), false); }},
-		{"copy into itself through a link", [&] { return UFSLBPLibrary::CopyDirectory(PathIn("a/b"), PathIn("link/inner"), false); }},
-		{"copy into its parent", [&] { return UFSLBPLibrary::CopyDirectory(PathIn("a/b"), PathIn("a"), true); }},
-		{"move onto itself", [&] { return UFSLBPLibrary::MoveDirectory(PathIn("a/b"), PathIn("a/b")); }},
-		{"move into itself", [&] { return UFSLBPLibrary::MoveDirectory(PathIn("a/b"), PathIn("a/b/sub/inner")); }},
-		{"move into its parent", [&] { return UFSLBPLibrary::MoveDirectory(PathIn("a/b"), PathIn("a")); }},
-		{"rename with a trailing separator", [&] { return UFSLBPLibrary::RenameDirectory(PathIn("a/b/"), TEXT("c")); }},
-		{"rename with a trailing backslash", [&] { return UFSLBPLibrary::RenameDirectory(PathIn("a/b") + TEXT("\\"), TEXT("c")); }},
-		{"rename to its own name", [&] { return UFSLBPLibrary::RenameDirectory(PathIn("a/b"), TEXT("b")); }},
-		{"rename into itself", [&] { return UFSLBPLibrary::RenameDirectory(PathIn("a/b"), TEXT("b/inner")); }},
-		{"rename to its parent", [&] { return UFSLBPLibrary::RenameDirectory(PathIn("a/b"), TEXT("")); }},
+	    {"copy onto itself", [&]
+	     { return UFSLBPLibrary::CopyDirectory(PathIn("a/b"), PathIn("a/b"), true); }},
+	    {"copy onto itself with a trailing separator", [&]
+	     { return UFSLBPLibrary::CopyDirectory(PathIn("a/b"), PathIn("a/b/"), true); }},
+	    {"copy onto itself through ..", [&]
+	     { return UFSLBPLibrary::CopyDirectory(PathIn("a/b"), PathIn("a/b/sub/.."), true); }},
+	    {"copy into itself", [&]
+	     { return UFSLBPLibrary::CopyDirectory(PathIn("a/b"), PathIn("a/b/inner"), false); }},
+	    {"copy into itself through a link", [&]
+	     { return UFSLBPLibrary::CopyDirectory(PathIn("a/b"), PathIn("link/inner"), false); }},
+	    {"copy into its parent", [&]
+	     { return UFSLBPLibrary::CopyDirectory(PathIn("a/b"), PathIn("a"), true); }},
+	    {"move onto itself", [&]
+	     { return UFSLBPLibrary::MoveDirectory(PathIn("a/b"), PathIn("a/b")); }},
+	    {"move into itself", [&]
+	     { return UFSLBPLibrary::MoveDirectory(PathIn("a/b"), PathIn("a/b/sub/inner")); }},
+	    {"move into its parent", [&]
+	     { return UFSLBPLibrary::MoveDirectory(PathIn("a/b"), PathIn("a")); }},
+	    {"rename with a trailing separator", [&]
+	     { return UFSLBPLibrary::RenameDirectory(PathIn("a/b/"), TEXT("c")); }},
+	    {"rename with a trailing backslash", [&]
+	     { return UFSLBPLibrary::RenameDirectory(PathIn("a/b") + TEXT("\\"), TEXT("c")); }},
+	    {"rename to its own name", [&]
+	     { return UFSLBPLibrary::RenameDirectory(PathIn("a/b"), TEXT("b")); }},
+	    {"rename into itself", [&]
+	     { return UFSLBPLibrary::RenameDirectory(PathIn("a/b"), TEXT("b/inner")); }},
+	    {"rename to its parent", [&]
+	     { return UFSLBPLibrary::RenameDirectory(PathIn("a/b"), TEXT("")); }},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -40,11 +40,11 @@ TEST(FSLFileObject, NamesItsPathByTheJoinAndItsExtensionByTheExtensionRule)
 		const char* FullPath;
 	};
 	const FCase Cases[] = {
-		{"C:/a", "photo.tar.gz", "gz", "C:/a/photo.tar.gz"},
-		{"C:/a", "README", "README", "C:/a/README"},
-		{"C:/a", "name.", "", "C:/a/name."},
-		{"", "x.txt", "txt", "/x.txt"},
-		{"C:/a/", "x.txt", "txt", "C:/a/x.txt"},
+	    {"C:/a", "photo.tar.gz", "gz", "C:/a/photo.tar.gz"},
+	    {"C:/a", "README", "README", "C:/a/README"},
+	    {"C:/a", "name.", "", "C:/a/name."},
+	    {"", "x.txt", "txt", "/x.txt"},
+	    {"C:/a/", "x.txt", "txt", "C:/a/x.txt"},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -77,11 +77,16 @@ TEST_F(FSLFileContent, GetSingleStringDecodesByByteOrderMark)
 		const char* Text;
 	};
 	const FCase Cases[] = {
-		{"UTF-8", "caf\xc3\xa9\r\nx", "caf\xc3\xa9\r\nx"},
-		{"UTF-8 with mark", "\xef\xbb\xbf" "abc", "abc"},
-		{"UTF-16 LE", std::string("\xff\xfe" "a\0\xe9\0", 6), "a\xc3\xa9"},
-		{"UTF-16 BE", std::string("\xfe\xff\0a\0\xe9", 6), "a\xc3\xa9"},
-		{"empty", "", ""},
+	    {"UTF-8", "caf\xc3\xa9\r\nx", "caf\xc3\xa9\r\nx"},
+	    {"UTF-8 with mark", "\xef\xbb\xbf"
+	                        "abc",
+	     "abc"},
+	    {"UTF-16 LE", std::string("\xff\xfe"
+	                              "a\0\xe9\0",
+	                              6),
+	     "a\xc3\xa9"},
+	    {"UTF-16 BE", std::string("\xfe\xff\0a\0\xe9", 6), "a\xc3\xa9"},
+	    {"empty", "", ""},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -100,14 +105,17 @@ TEST_F(FSLFileContent, GetStringsSplitsAtEveryKindOfLineBreak)
 		FStrings Lines;
 	};
 	const FCase Cases[] = {
-		{"empty line between breaks", "a\n\nb\n", {"a", "", "b"}},
-		{"lone CR", "a\rb", {"a", "b"}},
-		{"CR LF", "a\r\nb\r\n", {"a", "b"}},
-		{"no final break", "a\nb", {"a", "b"}},
-		{"empty file", "", {}},
-		{"only a break", "\n", {""}},
-		{"UTF-8 lines", "caf\xc3\xa9\n\xe6\x97\xa5", {"caf\xc3\xa9", "\xe6\x97\xa5"}},
-		{"UTF-16 LE lines", std::string("\xff\xfe" "a\0\r\0\n\0\xe9\0", 10), {"a", "\xc3\xa9"}},
+	    {"empty line between breaks", "a\n\nb\n", {"a", "", "b"}},
+	    {"lone CR", "a\rb", {"a", "b"}},
+	    {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+	    {"no final break", "a\nb", {"a", "b"}},
+	    {"empty file", "", {}},
+	    {"only a break", "\n", {""}},
+	    {"UTF-8 lines", "caf\xc3\xa9\n\xe6\x97\xa5", {"caf\xc3\xa9", "\xe6\x97\xa5"}},
+	    {"UTF-16 LE lines", std::string("\xff\xfe"
+	                                    "a\0\r\0\n\0\xe9\0",
+	                                    10),
+	     {"a", "\xc3\xa9"}},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -127,13 +135,20 @@ TEST_F(FSLFileContent, AppendStringRewritesEveryLineWithCrLf)
 		std::string After;
 	};
 	const FCase Cases[] = {
-		{"no final break", "a\nb", "c", "a\r\nb\r\nc\r\n"},
-		{"mixed breaks", "a\rb\r\n\n", "c", "a\r\nb\r\n\r\nc\r\n"},
-		{"empty file", "", "c", "c\r\n"},
-		{"break inside the new line", "a\n", "b\nc", "a\r\nb\nc\r\n"},
-		{"UTF-8 above 127 comes back as UTF-16", "caf\xc3\xa9\n", "x", std::string("\xff\xfe" "c\0a\0f\0\xe9\0\r\0\n\0x\0\r\0\n\0", 20)},
-		{"new line above 127 turns the file to UTF-16", "a\n", "\xc3\xa9", std::string("\xff\xfe" "a\0\r\0\n\0\xe9\0\r\0\n\0", 14)},
-		{"ASCII UTF-16 comes back as single bytes", std::string("\xff\xfe" "a\0\n\0", 6), "b", "a\r\nb\r\n"},
+	    {"no final break", "a\nb", "c", "a\r\nb\r\nc\r\n"},
+	    {"mixed breaks", "a\rb\r\n\n", "c", "a\r\nb\r\n\r\nc\r\n"},
+	    {"empty file", "", "c", "c\r\n"},
+	    {"break inside the new line", "a\n", "b\nc", "a\r\nb\nc\r\n"},
+	    {"UTF-8 above 127 comes back as UTF-16", "caf\xc3\xa9\n", "x", std::string("\xff\xfe"
+	                                                                               "c\0a\0f\0\xe9\0\r\0\n\0x\0\r\0\n\0",
+	                                                                               20)},
+	    {"new line above 127 turns the file to UTF-16", "a\n", "\xc3\xa9", std::string("\xff\xfe"
+	                                                                                   "a\0\r\0\n\0\xe9\0\r\0\n\0",
+	                                                                                   14)},
+	    {"ASCII UTF-16 comes back as single bytes", std::string("\xff\xfe"
+	                                                            "a\0\n\0",
+	                                                            6),
+	     "b", "a\r\nb\r\n"},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -203,9 +218,9 @@ TEST_F(FSLFileContent, SizesAreFloatsWithMinusOneForWhatCannotBeOpened)
 		float MegaBytes;
 	};
 	const FCase Cases[] = {
-		{"empty", 0, 0.0f, 0.0f},
-		{"one binary megabyte", 1048576, 1048576.0f, 1.048576f},
-		{"past float precision", 16777217, 16777216.0f, 16.777216f},
+	    {"empty", 0, 0.0f, 0.0f},
+	    {"one binary megabyte", 1048576, 1048576.0f, 1.048576f},
+	    {"past float precision", 16777217, 16777216.0f, 16.777216f},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -154,13 +154,13 @@ TEST_F(FSLFileOperations, FailedCopyHandsOutNothingAndKeepsTheDestination)
 		const char* Destination;
 	};
 	const FCase Cases[] = {
-		{"missing source", "missing.txt", "dst.txt"},
-		{"source is a folder", "folder", "dst.txt"},
-		{"destination is the source", "src.txt", "src.txt"},
-		{"destination is a link to the source", "src.txt", "link-to-src"},
-		{"destination is a hard link of the source", "src.txt", "hard-link-to-src"},
-		{"destination in a missing folder", "src.txt", "missing/dst.txt"},
-		{"destination is a folder", "src.txt", "folder"},
+	    {"missing source", "missing.txt", "dst.txt"},
+	    {"source is a folder", "folder", "dst.txt"},
+	    {"destination is the source", "src.txt", "src.txt"},
+	    {"destination is a link to the source", "src.txt", "link-to-src"},
+	    {"destination is a hard link of the source", "src.txt", "hard-link-to-src"},
+	    {"destination in a missing folder", "src.txt", "missing/dst.txt"},
+	    {"destination is a folder", "src.txt", "folder"},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -241,10 +241,10 @@ TEST_F(FSLFileOperations, MoveNeverReplacesOrFakesADestination)
 		const char* Destination;
 	};
 	const FCase Cases[] = {
-		{"destination holds a file", "a.txt", "taken.txt"},
-		{"missing source onto an existing file", "missing.txt", "taken.txt"},
-		{"source is a folder", "folder", "moved-folder"},
-		{"destination is the source", "a.txt", "a.txt"},
+	    {"destination holds a file", "a.txt", "taken.txt"},
+	    {"missing source onto an existing file", "missing.txt", "taken.txt"},
+	    {"source is a folder", "folder", "moved-folder"},
+	    {"destination is the source", "a.txt", "a.txt"},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -269,10 +269,10 @@ TEST_F(FSLFileOperations, RenameKeepsTheFolderAndAddsTheOldExtensionToANameWitho
 		const char* Expected;
 	};
 	const FCase Cases[] = {
-		{"a.txt", "notes", "notes.txt"},
-		{"a.txt", "b.md", "b.md"},
-		{"a.txt", "2024.notes", "2024.notes"},
-		{"README", "NOTES", "NOTES.README"},
+	    {"a.txt", "notes", "notes.txt"},
+	    {"a.txt", "b.md", "b.md"},
+	    {"a.txt", "2024.notes", "2024.notes"},
+	    {"README", "NOTES", "NOTES.README"},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -9,8 +9,7 @@ class FFSLFullDisk final : public IPlatformFile
 {
 public:
 	explicit FFSLFullDisk(int64 InRoom)
-		: Lower(&FPlatformFileManager::Get().GetPlatformFile())
-		, Room(InRoom)
+	    : Lower(&FPlatformFileManager::Get().GetPlatformFile()), Room(InRoom)
 	{
 		FPlatformFileManager::Get().SetPlatformFile(*this);
 	}
@@ -51,8 +50,7 @@ private:
 	{
 	public:
 		FHandle(IFileHandle* InInner, int64& InRoom)
-			: Inner(InInner)
-			, Room(InRoom)
+		    : Inner(InInner), Room(InRoom)
 		{
 		}
 		~FHandle() override { delete Inner; }

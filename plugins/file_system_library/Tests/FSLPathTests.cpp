@@ -27,32 +27,32 @@ namespace
 TEST(FSLPaths, CreateFullPathInsertsSlashUnlessDirectoryEndsWithSeparator)
 {
 	const FJoinCase Cases[] = {
-		{"C:/a", "b.txt", "C:/a/b.txt"},
-		{"C:/a/", "b.txt", "C:/a/b.txt"},
-		{"C:\\a\\", "b.txt", "C:\\a\\b.txt"},
-		{"C:\\a", "b.txt", "C:\\a/b.txt"},
-		{"", "b.txt", "/b.txt"},
-		{"C:/a", "", "C:/a/"},
-		{"C:/a/", "/b.txt", "C:/a//b.txt"},
-		{"", "", "/"},
+	    {"C:/a", "b.txt", "C:/a/b.txt"},
+	    {"C:/a/", "b.txt", "C:/a/b.txt"},
+	    {"C:\\a\\", "b.txt", "C:\\a\\b.txt"},
+	    {"C:\\a", "b.txt", "C:\\a/b.txt"},
+	    {"", "b.txt", "/b.txt"},
+	    {"C:/a", "", "C:/a/"},
+	    {"C:/a/", "/b.txt", "C:/a//b.txt"},
+	    {"", "", "/"},
 	};
 	for (const FJoinCase& Case : Cases)
 	{
 		EXPECT_EQ(ToUtf8(UFSLBPLibrary::CreateFullPath(FromUtf8(Case.Directory), FromUtf8(Case.Name))), Case.Expected)
-			<< Case.Directory << " + " << Case.Name;
+		    << Case.Directory << " + " << Case.Name;
 	}
 }
 
 TEST(FSLPaths, SplittersFindLastSlashBeforeAnyBackslash)
 {
 	const FSplitCase Cases[] = {
-		{"C:/a/b.txt", "C:/a/", "b.txt"},
-		{"C:\\a\\b.txt", "C:\\a\\", "b.txt"},
-		{"a/b\\c.txt", "a/", "b\\c.txt"},
-		{"b.txt", "", "b.txt"},
-		{"C:/a/", "C:/a/", ""},
-		{"", "", ""},
-		{"caf\xc3\xa9/\xf0\x9f\x98\x80.txt", "caf\xc3\xa9/", "\xf0\x9f\x98\x80.txt"},
+	    {"C:/a/b.txt", "C:/a/", "b.txt"},
+	    {"C:\\a\\b.txt", "C:\\a\\", "b.txt"},
+	    {"a/b\\c.txt", "a/", "b\\c.txt"},
+	    {"b.txt", "", "b.txt"},
+	    {"C:/a/", "C:/a/", ""},
+	    {"", "", ""},
+	    {"caf\xc3\xa9/\xf0\x9f\x98\x80.txt", "caf\xc3\xa9/", "\xf0\x9f\x98\x80.txt"},
 	};
 	for (const FSplitCase& Case : Cases)
 	{
@@ -68,12 +68,12 @@ TEST(FSLPaths, SplittersFindLastSlashBeforeAnyBackslash)
 TEST(FSLPaths, GetFileFromDirectoryStringKeepsTheSeparatorInFront)
 {
 	const FTextCase Cases[] = {
-		{"C:/a/b.txt", "/b.txt"},
-		{"C:/a/", "/"},
-		{"b.txt", "b.txt"},
-		{"C:\\a\\b.txt", "\\b.txt"},
-		{"a/b\\c.txt", "/b\\c.txt"},
-		{"", ""},
+	    {"C:/a/b.txt", "/b.txt"},
+	    {"C:/a/", "/"},
+	    {"b.txt", "b.txt"},
+	    {"C:\\a\\b.txt", "\\b.txt"},
+	    {"a/b\\c.txt", "/b\\c.txt"},
+	    {"", ""},
 	};
 	for (const FTextCase& Case : Cases)
 	{
@@ -84,12 +84,12 @@ TEST(FSLPaths, GetFileFromDirectoryStringKeepsTheSeparatorInFront)
 TEST(FSLPaths, ExtensionIsTextAfterLastDotOrTheWholeText)
 {
 	const FTextCase Cases[] = {
-		{"photo.tar.gz", "gz"},
-		{"README", "README"},
-		{"name.", ""},
-		{"C:/old.files/README", "files/README"},
-		{".hidden", "hidden"},
-		{"", ""},
+	    {"photo.tar.gz", "gz"},
+	    {"README", "README"},
+	    {"name.", ""},
+	    {"C:/old.files/README", "files/README"},
+	    {".hidden", "hidden"},
+	    {"", ""},
 	};
 	for (const FTextCase& Case : Cases)
 	{

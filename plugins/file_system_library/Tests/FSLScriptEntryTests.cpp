@@ -20,8 +20,7 @@ namespace
 	{
 	public:
 		explicit FParameterRecord(UFunction* InFunction)
-			: Function(InFunction)
-			, Memory(new uint8[InFunction->GetStructureSize()])
+		    : Function(InFunction), Memory(new uint8[InFunction->GetStructureSize()])
 		{
 			Function->InitializeStruct(Memory.get());
 		}
@@ -89,15 +88,15 @@ TEST_F(FSLScriptEntries, ContentCallsRunTheBodyWithAnOutputBoundToNothing)
 	MakeFile.AddParameter(TEXT("Folder"), FContentPropertyType::String());
 	MakeFile.AddOutput(TEXT("bMade"), FContentPropertyType::Bool());
 	MakeFile.Code()
-		.CallMath(LibraryFunction(TEXT("CreateFile")))
-		.Local(TEXT("Folder"))
-		.String(TEXT("made.txt"))
-		.Local(TEXT("bMade"))
-		.Nothing()
-		.EndCall()
-		.Return()
-		.Nothing()
-		.Finish();
+	    .CallMath(LibraryFunction(TEXT("CreateFile")))
+	    .Local(TEXT("Folder"))
+	    .String(TEXT("made.txt"))
+	    .Local(TEXT("bMade"))
+	    .Nothing()
+	    .EndCall()
+	    .Return()
+	    .Nothing()
+	    .Finish();
 	UClass* Class = Builder.Build();
 	UObject* Caller = NewObject<UObject>(GetTransientPackage(), Class);
 

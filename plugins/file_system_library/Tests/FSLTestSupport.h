@@ -138,7 +138,7 @@ class FScopedCurrentDirectory
 {
 public:
 	explicit FScopedCurrentDirectory(const std::filesystem::path& Directory)
-		: Previous(std::filesystem::current_path())
+	    : Previous(std::filesystem::current_path())
 	{
 		std::filesystem::current_path(Directory);
 	}
