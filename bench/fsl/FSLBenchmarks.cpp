@@ -90,10 +90,12 @@ namespace
 		return File;
 	}
 
+	// Each copy starts alike: no earlier copy, and no dirty pages of one being written back meanwhile.
 	void RemoveCopy(benchmark::State& State)
 	{
 		State.PauseTiming();
 		fs::remove(CopyTarget());
+		sync();
 		State.ResumeTiming();
 	}
 
@@ -263,6 +265,7 @@ int main(int ArgumentCount, char** Arguments)
 	GRoot = Template;
 	WriteLargeFile();
 	WriteManyEntries();
+	sync();
 
 	FRatioReporter Reporter;
 	benchmark::RunSpecifiedBenchmarks(&Reporter);

@@ -1,49 +1,23 @@
 #include "FSLFileSystem.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
 	namespace fs = std::filesystem;
 
-	// Large enough that the streams hand whole blocks straight to the system.
-	constexpr std::streamsize CopyBlockSize = 4 << 20;
+	constexpr size_t ReadWriteBlockSize = 1 << 20;
 
-	// A name beside the destination that nothing uses yet; short, so that it fits wherever the destination fits.
-	std::string MakeTemporaryPath(const std::string& Destination)
-	{
-		static std::atomic<uint32> Counter{std::random_device{}()};
-		const fs::path Folder = fs::path(Destination).parent_path();
-		for (;;)
-		{
-			char Name[32];
-			std::snprintf(Name, sizeof(Name), ".fsl-copy-%08x.tmp", Counter.fetch_add(1));
-			const std::string Candidate = (Folder / Name).string();
-			std::error_code Error;
-			if (!fs::exists(fs::symlink_status(Candidate, Error)))
-			{
-				return Candidate;
-			}
-		}
-	}
-
-	bool IsSameFile(const std::string& Source, const std::string& Destination)
-	{
-		std::error_code Error;
-		if (!fs::exists(fs::status(Destination, Error)))
-		{
-			return false;
-		}
-		const bool bSame = fs::equivalent(Source, Destination, Error);
-		return bSame || Error;
-	}
-
-	// A link is written through, as a stream opened on it would be; a link to nowhere is refused.
+	// A link is written through, as writing to it would be; a link to nowhere is refused.
 	bool ResolveDestination(const std::string& Destination, std::string& OutTarget)
 	{
 		std::error_code Error;
@@ -57,49 +31,122 @@ namespace
 		return !Error;
 	}
 
-	bool Transfer(std::ifstream& Input, std::ofstream& Output)
+	bool IsSameFile(const struct stat& Source, const std::string& Destination)
 	{
-		std::unique_ptr<char[]> Block(new char[CopyBlockSize]);
-		while (Input.read(Block.get(), CopyBlockSize) || Input.gcount() > 0)
+		struct stat Info;
+		if (stat(Destination.c_str(), &Info) != 0)
 		{
-			if (!Output.write(Block.get(), Input.gcount()))
+			return errno != ENOENT;
+		}
+		return Info.st_dev == Source.st_dev && Info.st_ino == Source.st_ino;
+	}
+
+	// A new file beside the destination, made here and nowhere else (exclusive creation); its name is
+	// short, so that it fits wherever the destination fits.
+	int CreateTemporaryFile(const std::string& Destination, mode_t Mode, std::string& OutPath)
+	{
+		static std::atomic<uint32> Counter{std::random_device{}()};
+		const fs::path Folder = fs::path(Destination).parent_path();
+		for (int Attempt = 0; Attempt < 100; ++Attempt)
+		{
+			char Name[32];
+			std::snprintf(Name, sizeof(Name), ".fsl-copy-%08x.tmp", Counter.fetch_add(1));
+			OutPath = (Folder / Name).string();
+			const int Descriptor = open(OutPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode);
+			if (Descriptor >= 0 || errno != EEXIST)
 			{
-				return false;
-			}
-			if (Input.eof())
-			{
-				break;
+				return Descriptor;
 			}
 		}
-		return Input.eof() && !Input.bad();
+		return -1;
+	}
+
+	bool CopyByReadWrite(int Source, int Destination)
+	{
+		std::unique_ptr<char[]> Block(new char[ReadWriteBlockSize]);
+		for (;;)
+		{
+			const ssize_t Done = read(Source, Block.get(), ReadWriteBlockSize);
+			if (Done < 0 && errno == EINTR)
+			{
+				continue;
+			}
+			if (Done <= 0)
+			{
+				return Done == 0;
+			}
+			for (ssize_t Written = 0; Written < Done;)
+			{
+				const ssize_t Step = write(Destination, Block.get() + Written, static_cast<size_t>(Done - Written));
+				if (Step < 0 && errno == EINTR)
+				{
+					continue;
+				}
+				if (Step <= 0)
+				{
+					return false;
+				}
+				Written += Step;
+			}
+		}
+	}
+
+	// The kernel copies without the bytes passing through the process. Where it cannot (another file
+	// system, or a file that reports no size yet yields bytes when read), reading and writing take over;
+	// either way the copy ends only at the end of the source.
+	bool CopyContent(int Source, int Destination)
+	{
+		bool bCopiedAny = false;
+		for (;;)
+		{
+			const ssize_t Done = copy_file_range(Source, nullptr, Destination, nullptr, 1 << 30, 0);
+			if (Done > 0)
+			{
+				bCopiedAny = true;
+				continue;
+			}
+			if (Done == 0)
+			{
+				return bCopiedAny || CopyByReadWrite(Source, Destination);
+			}
+			if (errno == EINTR)
+			{
+				continue;
+			}
+			const bool bUnsupported = errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP || errno == EPERM || errno == EBADF;
+			return !bCopiedAny && bUnsupported && CopyByReadWrite(Source, Destination);
+		}
 	}
 }
 
 bool FSLFileSystem::CopyWholeFile(const std::string& Source, const std::string& Destination)
 {
-	std::string Target;
-	if (!IsRegularFile(Source) || !ResolveDestination(Destination, Target) || IsSameFile(Source, Target))
+	const int SourceDescriptor = open(Source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+	if (SourceDescriptor < 0)
 	{
 		return false;
 	}
-	std::ifstream Input(Source, std::ios::in | std::ios::binary);
-	if (!Input.is_open())
+	struct stat SourceInfo;
+	std::string Target;
+	if (fstat(SourceDescriptor, &SourceInfo) != 0 || !S_ISREG(SourceInfo.st_mode) || !ResolveDestination(Destination, Target) || IsSameFile(SourceInfo, Target))
 	{
+		close(SourceDescriptor);
 		return false;
 	}
 
-	const std::string Temporary = MakeTemporaryPath(Target);
-	std::ofstream Output(Temporary, std::ios::out | std::ios::binary | std::ios::trunc);
-	if (!Output.is_open())
+	std::string Temporary;
+	const int TemporaryDescriptor = CreateTemporaryFile(Target, SourceInfo.st_mode & 0777, Temporary);
+	if (TemporaryDescriptor < 0)
 	{
+		close(SourceDescriptor);
 		return false;
 	}
-	bool bCopied = Transfer(Input, Output);
-	Output.close();
-	bCopied = bCopied && !Output.fail();
+	bool bCopied = CopyContent(SourceDescriptor, TemporaryDescriptor);
+	close(SourceDescriptor);
+	bCopied = close(TemporaryDescriptor) == 0 && bCopied;
 	if (!bCopied || std::rename(Temporary.c_str(), Target.c_str()) != 0)
 	{
-		std::remove(Temporary.c_str());
+		unlink(Temporary.c_str());
 		return false;
 	}
 	return true;

@@ -127,6 +127,15 @@ TEST_F(FSLFileOperations, CopyOfAnEmptyFileSucceeds)
 	EXPECT_NE(Copied, nullptr);
 }
 
+TEST_F(FSLFileOperations, CopyReadsAFileThatReportsNoSizeToItsEnd)
+{
+	bool bSuccess = false;
+	UFSLFile* Copied = nullptr;
+	UFSLBPLibrary::CopyFileObject(UFSLFile::MakeFileObject(TEXT("/proc/self"), TEXT("status")), PathIn("status"), bSuccess, Copied);
+	EXPECT_TRUE(bSuccess);
+	EXPECT_NE(ReadRaw("status").find("Name:"), std::string::npos);
+}
+
 TEST_F(FSLFileOperations, CopyWithoutSeparatorWritesIntoTheCurrentDirectory)
 {
 	WriteRaw("src.txt", "s");
