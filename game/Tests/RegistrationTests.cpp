@@ -22,6 +22,7 @@
 #include "Engine/LocalPlayer.h"
 #include "Engine/Texture2D.h"
 #include "UObject/Package.h"
+#include "HAL/PlatformMisc.h"
 #include "Misc/App.h"
 #include "Modules/ModuleManager.h"
 
@@ -250,6 +251,7 @@ TEST(Registration, ReflectedFunctionsOfThisModule)
 TEST(Registration, ModuleLoadsUnderBothNamesAsAGameModule)
 {
 	EXPECT_EQ(Utf8(FApp::GetProjectName()), "Brevamir");
+	EXPECT_EQ(Utf8(FPlatformMisc::GetUBTTargetName()), "Brevamir");
 
 	FModuleManager& Manager = FModuleManager::Get();
 	for (const TCHAR* Name : {TEXT("Quorvane"), TEXT("Brevamir")})
