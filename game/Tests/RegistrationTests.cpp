@@ -155,6 +155,7 @@ TEST(Registration, StructuresAndEnumerationsAreFoundUnderTheirReflectedNames)
 		EXPECT_EQ(FindObject<UObject>(nullptr, *PathOf(*(FString(TEXT("F")) + Case.Name))), nullptr);
 		EXPECT_EQ(Case.Struct->GetSuperStruct(), Case.bIsTableRow ? FTableRowBase::StaticStruct() : nullptr);
 	}
+	EXPECT_EQ(Utf8(FTableRowBase::StaticStruct()->GetPathName()), "/Script/Engine.TableRowBase");
 
 	const struct
 	{
