@@ -3,7 +3,20 @@
 #include "Gameplay/QV_StickerSheet.h"
 #include "Saves/QV_SaveGame.h"
 
+#include "QuorvaneTestHelpers.h"
+
 #include <gtest/gtest.h>
+
+#include <type_traits>
+
+// What the engine is given for each structure: the two placement records need no destructor, the
+// rows are polymorphic through the table-row base.
+static_assert(std::is_trivially_destructible_v<FStickerSaveData>);
+static_assert(std::is_trivially_destructible_v<FStickerUndoData>);
+static_assert(!std::is_trivially_destructible_v<FSaveDateTime>);
+static_assert(std::is_polymorphic_v<FQV_LogoInformation> && std::is_polymorphic_v<FQV_Achievement_Information>);
+static_assert(std::is_polymorphic_v<FAchievementsInfo> && std::is_polymorphic_v<FAchievementsData>);
+static_assert(!std::is_polymorphic_v<FStickerSaveData> && !std::is_polymorphic_v<FSaveDateTime>);
 
 namespace
 {
@@ -62,7 +75,7 @@ TEST(DataTypeDefaults, AchievementInformationAndItsNestedRows)
 {
 	const FQV_Achievement_Information Info;
 	EXPECT_TRUE(Info.Corner.IsEmpty());
-	EXPECT_EQ(Info.SteamAchievementName, TEXT("Null"));
+	EXPECT_EQ(Utf8(Info.SteamAchievementName), "Null");
 	EXPECT_FALSE(Info.AchievementTag.IsValid());
 	EXPECT_TRUE(Info.AchievementTag.GetTagName().IsNone());
 	ExpectDefaultStickerSettings(Info.Sticker_1_Info);

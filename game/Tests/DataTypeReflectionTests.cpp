@@ -1,9 +1,14 @@
 #include "Gameplay/QV_DataTableRows.h"
 #include "Gameplay/QV_PlayerPawn.h"
+#include "Gameplay/QV_Sticker.h"
 #include "Gameplay/QV_StickerSheet.h"
 #include "Saves/QV_SaveGame.h"
 
+#include "QuorvaneTestHelpers.h"
+
 #include <gtest/gtest.h>
+
+#include <new>
 
 namespace
 {
@@ -45,9 +50,9 @@ namespace
 		int32 LastOffset = -1;
 		for (const FFieldCase& Field : Fields)
 		{
-			SCOPED_TRACE(Field.Name);
+			SCOPED_TRACE(Utf8(Field.Name));
 			FProperty* Property = Own[Index++];
-			EXPECT_EQ(Property->GetName(), Field.Name);
+			EXPECT_EQ(Utf8(Property->GetName()), Utf8(Field.Name));
 			EXPECT_EQ(Property->GetClass(), Field.Kind());
 			EPropertyFlags Expected = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
 			if (Field.Scripts == EScripts::ReadOnly)
@@ -149,7 +154,7 @@ TEST(DataTypeReflection, DataTableRows)
 	});
 	FStructProperty* Tag = CastField<FStructProperty>(FAchievementsInfo::StaticStruct()->FindPropertyByName(TEXT("AchievementTag")));
 	EXPECT_EQ(Tag->Struct, FGameplayTag::StaticStruct());
-	EXPECT_EQ(FGameplayTag::StaticStruct()->GetPathName(), TEXT("/Script/GameplayTags.GameplayTag"));
+	EXPECT_EQ(Utf8(FGameplayTag::StaticStruct()->GetPathName()), "/Script/GameplayTags.GameplayTag");
 }
 
 TEST(DataTypeReflection, EngineCopiesAndDefaultsRowsThroughTheirNativeOperations)
@@ -175,14 +180,15 @@ TEST(DataTypeReflection, EngineCopiesAndDefaultsRowsThroughTheirNativeOperations
 	TagName->SetPropertyValue_InContainer(&Source.AchievementTag, FName(TEXT("Achievement.Kitchen")));
 
 	// The engine allocates rows by the reflected size and builds them with the native constructor.
-	void* Memory = FMemory::Malloc(Struct->GetStructureSize(), Struct->GetMinAlignment());
+	const std::align_val_t Alignment{static_cast<size_t>(Struct->GetMinAlignment())};
+	void* Memory = ::operator new(Struct->GetStructureSize(), Alignment);
 	Struct->InitializeStruct(Memory);
 	FQV_Achievement_Information& Copy = *static_cast<FQV_Achievement_Information*>(Memory);
-	EXPECT_EQ(Copy.SteamAchievementName, TEXT("Null"));
+	EXPECT_EQ(Utf8(Copy.SteamAchievementName), "Null");
 	EXPECT_EQ(Copy.Sticker_2_Info.Achievement_Spot_SuccessDistance, 50.0f);
 
 	Struct->CopyScriptStruct(&Copy, &Source);
-	EXPECT_EQ(Copy.Corner, TEXT("Kitchen"));
+	EXPECT_EQ(Utf8(Copy.Corner), "Kitchen");
 	EXPECT_EQ(Copy.Sticker_1_Info.Sticker_Name, FName(TEXT("Cat")));
 	EXPECT_EQ(Copy.Sticker_1_Info.Achievement_Spot_SuccessDistance, 12.5f);
 	EXPECT_EQ(Copy.Sticker_2_Info.Achievement_Spot_Offset, FVector2D(3.0, -4.0));
@@ -194,9 +200,9 @@ TEST(DataTypeReflection, EngineCopiesAndDefaultsRowsThroughTheirNativeOperations
 	EXPECT_EQ(Copy.RewardScreen_Information.RewardImage.ToSoftObjectPath(), Source.RewardScreen_Information.RewardImage.ToSoftObjectPath());
 	EXPECT_EQ(Copy.StickerGraphics.Sticker.ToSoftObjectPath(), Source.StickerGraphics.Sticker.ToSoftObjectPath());
 	EXPECT_EQ(Copy.StickerGraphics.Silhouette.ToSoftObjectPath(), Source.StickerGraphics.Silhouette.ToSoftObjectPath());
-	EXPECT_EQ(Copy.SteamAchievementName, TEXT("ACH_KITCHEN"));
+	EXPECT_EQ(Utf8(Copy.SteamAchievementName), "ACH_KITCHEN");
 	EXPECT_TRUE(Struct->CompareScriptStruct(&Copy, &Source, 0));
 
 	Struct->DestroyStruct(Memory);
-	FMemory::Free(Memory);
+	::operator delete(Memory, Alignment);
 }

@@ -20,8 +20,13 @@
 #include "UI/QV_UserWidget.h"
 
 #include "Engine/LocalPlayer.h"
+#include "Engine/Texture2D.h"
+#include "UObject/Package.h"
+#include "HAL/PlatformMisc.h"
 #include "Misc/App.h"
 #include "Modules/ModuleManager.h"
+
+#include "QuorvaneTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +75,8 @@ namespace
 		{TEXT("QV_CommonButtonBase"), &UQV_CommonButtonBase::StaticClass, &UCommonButtonBase::StaticClass, nullptr, CLASS_EditInlineNew | CLASS_DefaultToInstanced, nullptr},
 		{TEXT("QV_ActionRouter"), &UQV_ActionRouter::StaticClass, &UCommonUIActionRouterBase::StaticClass, nullptr, NoFlags, &ULocalPlayer::StaticClass},
 		{TEXT("QV_DeveloperSettings"), &UQV_DeveloperSettings::StaticClass, &UDeveloperSettings::StaticClass, TEXT("Game"), CLASS_DefaultConfig, nullptr},
-		{TEXT("QV_GameInstance"), &UQV_GameInstance::StaticClass, &UGameInstance::StaticClass, nullptr, CLASS_Transient, nullptr},
+		// The game instance declares no configuration of its own; it inherits its base's.
+		{TEXT("QV_GameInstance"), &UQV_GameInstance::StaticClass, &UGameInstance::StaticClass, TEXT("Game"), CLASS_Transient, nullptr},
 		{TEXT("QV_GameUserSettings"), &UQV_GameUserSettings::StaticClass, &UGameUserSettings::StaticClass, TEXT("Game User Settings"), CLASS_ConfigDoNotCheckDefaults, nullptr},
 		{TEXT("QV_ZelbinFunctionLibrary"), &UQV_ZelbinFunctionLibrary::StaticClass, &UBlueprintFunctionLibrary::StaticClass, nullptr, NoFlags, nullptr},
 		{TEXT("QV_SaveGame"), &UQV_SaveGame::StaticClass, &USaveGame::StaticClass, nullptr, NoFlags, nullptr},
@@ -81,11 +87,11 @@ TEST(Registration, EveryClassIsFoundUnderItsNameWithoutTheTypeLetter)
 {
 	for (const FClassCase& Case : ClassCases)
 	{
-		SCOPED_TRACE(Case.Name);
+		SCOPED_TRACE(Utf8(Case.Name));
 		UClass* Class = Case.StaticClass();
 		ASSERT_NE(Class, nullptr);
 		EXPECT_EQ(FindObject<UClass>(nullptr, *PathOf(Case.Name)), Class);
-		EXPECT_EQ(Class->GetName(), Case.Name);
+		EXPECT_EQ(Utf8(Class->GetName()), Utf8(Case.Name));
 		EXPECT_EQ(Class->GetOuter(), Z_Construct_UPackage__Script_Quorvane());
 		for (const TCHAR* Letter : {TEXT("A"), TEXT("U")})
 		{
@@ -100,7 +106,7 @@ TEST(Registration, CatalogueOfBasesConfigurationAndFlags)
 		| CLASS_DefaultToInstanced | CLASS_DefaultConfig | CLASS_ConfigDoNotCheckDefaults | CLASS_Interface;
 	for (const FClassCase& Case : ClassCases)
 	{
-		SCOPED_TRACE(Case.Name);
+		SCOPED_TRACE(Utf8(Case.Name));
 		UClass* Class = Case.StaticClass();
 		EXPECT_EQ(Class->GetSuperClass(), Case.SuperClass());
 		EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_Native));
@@ -110,7 +116,7 @@ TEST(Registration, CatalogueOfBasesConfigurationAndFlags)
 		if (Case.ConfigName)
 		{
 			EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_Config));
-			EXPECT_EQ(Class->ClassConfigName.ToString(), Case.ConfigName);
+			EXPECT_EQ(Utf8(Class->ClassConfigName.ToString()), Utf8(Case.ConfigName));
 		}
 		else
 		{
@@ -143,12 +149,13 @@ TEST(Registration, StructuresAndEnumerationsAreFoundUnderTheirReflectedNames)
 	};
 	for (const auto& Case : Structs)
 	{
-		SCOPED_TRACE(Case.Name);
+		SCOPED_TRACE(Utf8(Case.Name));
 		ASSERT_NE(Case.Struct, nullptr);
 		EXPECT_EQ(FindObject<UScriptStruct>(nullptr, *PathOf(Case.Name)), Case.Struct);
 		EXPECT_EQ(FindObject<UObject>(nullptr, *PathOf(*(FString(TEXT("F")) + Case.Name))), nullptr);
 		EXPECT_EQ(Case.Struct->GetSuperStruct(), Case.bIsTableRow ? FTableRowBase::StaticStruct() : nullptr);
 	}
+	EXPECT_EQ(Utf8(FTableRowBase::StaticStruct()->GetPathName()), "/Script/Engine.TableRowBase");
 
 	const struct
 	{
@@ -164,7 +171,7 @@ TEST(Registration, StructuresAndEnumerationsAreFoundUnderTheirReflectedNames)
 	};
 	for (const auto& Case : Enums)
 	{
-		SCOPED_TRACE(Case.Name);
+		SCOPED_TRACE(Utf8(Case.Name));
 		ASSERT_NE(Case.Enum, nullptr);
 		EXPECT_EQ(FindObject<UEnum>(nullptr, *PathOf(Case.Name)), Case.Enum);
 		EXPECT_EQ(Case.Enum->GetCppForm(), Case.Form);
@@ -175,7 +182,7 @@ TEST(Registration, StructuresAndEnumerationsAreFoundUnderTheirReflectedNames)
 		{
 			const FString& Short = Case.Enumerators[Index];
 			const FString Registered = Case.Form == UEnum::ECppForm::EnumClass ? FString(Case.Name) + TEXT("::") + Short : Short;
-			EXPECT_EQ(Case.Enum->GetNameByIndex(Index).ToString(), Registered);
+			EXPECT_EQ(Utf8(Case.Enum->GetNameByIndex(Index).ToString()), Utf8(Registered));
 			EXPECT_EQ(Case.Enum->GetValueByIndex(Index), Index);
 		}
 		EXPECT_EQ(Case.Enum->GetMaxEnumValue(), Case.Enumerators.Num());
@@ -197,7 +204,7 @@ TEST(Registration, BackSelectedSignatureIsThePackagesOneSingleton)
 TEST(Registration, RegistrarsAndBuildersAnswerTheSameObjectEveryTime)
 {
 	EXPECT_EQ(Z_Construct_UPackage__Script_Quorvane(), Z_Construct_UPackage__Script_Quorvane());
-	EXPECT_EQ(Z_Construct_UPackage__Script_Quorvane()->GetName(), PackageName);
+	EXPECT_EQ(Utf8(Z_Construct_UPackage__Script_Quorvane()->GetName()), Utf8(PackageName));
 
 	EXPECT_EQ(AQV_Sticker::StaticClass(), AQV_Sticker::StaticClass());
 	EXPECT_EQ(Z_Construct_UClass_AQV_Sticker(), AQV_Sticker::StaticClass());
@@ -229,7 +236,7 @@ TEST(Registration, ReflectedFunctionsOfThisModule)
 	};
 	for (const FFunctionCase& Case : Cases)
 	{
-		SCOPED_TRACE(Case.Name);
+		SCOPED_TRACE(Utf8(Case.Name));
 		UFunction* Function = Case.Class->FindFunctionByName(Case.Name);
 		ASSERT_NE(Function, nullptr);
 		EXPECT_EQ(Function->GetOuter(), Case.Class);
@@ -244,12 +251,13 @@ TEST(Registration, ReflectedFunctionsOfThisModule)
 
 TEST(Registration, ModuleLoadsUnderBothNamesAsAGameModule)
 {
-	EXPECT_EQ(FString(FApp::GetProjectName()), TEXT("Brevamir"));
+	EXPECT_EQ(Utf8(FApp::GetProjectName()), "Brevamir");
+	EXPECT_EQ(Utf8(FPlatformMisc::GetUBTTargetName()), "Brevamir");
 
 	FModuleManager& Manager = FModuleManager::Get();
 	for (const TCHAR* Name : {TEXT("Quorvane"), TEXT("Brevamir")})
 	{
-		SCOPED_TRACE(Name);
+		SCOPED_TRACE(Utf8(Name));
 		IModuleInterface* Module = Manager.LoadModule(FName(Name));
 		ASSERT_NE(Module, nullptr);
 		EXPECT_TRUE(Module->IsGameModule());

@@ -5,6 +5,11 @@
 #include "Components/StaticMeshComponent.h"
 #include "Engine/World.h"
 
+#include "UObject/GarbageCollection.h"
+#include "UObject/UnrealType.h"
+
+#include "QuorvaneTestHelpers.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -70,7 +75,7 @@ TEST_F(FStickerTest, FreshStickerHasItsFiveComponentsSetUp)
 	int32 Index = 0;
 	for (const auto& Expected : Children)
 	{
-		SCOPED_TRACE(Expected.Property);
+		SCOPED_TRACE(Utf8(Expected.Property));
 		UPrimitiveComponent* Child = Component<UPrimitiveComponent>(Sticker, Expected.Property);
 		ASSERT_NE(Child, nullptr);
 		EXPECT_EQ(Child->GetFName(), FName(Expected.Property));
@@ -112,10 +117,44 @@ TEST_F(FStickerTest, StickerAndPawnCanTickUnlikeABareActor)
 	for (AActor* Actor : Actors)
 	{
 		ASSERT_NE(Actor, nullptr);
-		SCOPED_TRACE(*Actor->GetClass()->GetName());
+		SCOPED_TRACE(Utf8(*Actor->GetClass()->GetName()));
 		EXPECT_TRUE(Actor->PrimaryActorTick.bCanEverTick);
 		EXPECT_TRUE(Actor->PrimaryActorTick.IsTickFunctionRegistered());
 		EXPECT_TRUE(Actor->IsActorTickEnabled());
 	}
 	EXPECT_FALSE(World->SpawnActor<AActor>()->PrimaryActorTick.IsTickFunctionRegistered());
+}
+
+TEST_F(FStickerTest, SettingsAreExposedOnSpawnAndComponentsAreClassDefaultsOnly)
+{
+	const EPropertyFlags Checked = CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_ExposeOnSpawn | CPF_DisableEditOnInstance
+		| CPF_InstancedReference | CPF_NativeAccessSpecifierPublic | CPF_NativeAccessSpecifierProtected;
+	const EPropertyFlags Setting = CPF_Edit | CPF_BlueprintVisible | CPF_ExposeOnSpawn | CPF_NativeAccessSpecifierPublic;
+	const EPropertyFlags Part = CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnInstance | CPF_InstancedReference | CPF_NativeAccessSpecifierProtected;
+	const struct
+	{
+		const TCHAR* Name;
+		EPropertyFlags Flags;
+	} Properties[] = {
+		{TEXT("StickerTexture"), Setting},
+		{TEXT("SilhouetteTexture"), Setting},
+		{TEXT("bFlipOnStart"), Setting},
+		{TEXT("FriendlyName"), Setting},
+		{TEXT("bSpawnSilhouette"), Setting},
+		{TEXT("bInitSilhouette"), Setting},
+		{TEXT("RootComp"), Part},
+		{TEXT("StickerPlane"), Part},
+		{TEXT("SilhouettePlane"), Part},
+		{TEXT("ShadowPlane"), Part},
+		{TEXT("CollisionMarker"), Part},
+	};
+	int32 Index = 0;
+	for (TFieldIterator<FProperty> It(AQV_Sticker::StaticClass(), EFieldIteratorFlags::ExcludeSuper); It; ++It, ++Index)
+	{
+		ASSERT_LT(Index, static_cast<int32>(UE_ARRAY_COUNT(Properties)));
+		SCOPED_TRACE(Utf8(Properties[Index].Name));
+		EXPECT_EQ(Utf8(It->GetName()), Utf8(Properties[Index].Name));
+		EXPECT_EQ(It->PropertyFlags & Checked, Properties[Index].Flags);
+	}
+	EXPECT_EQ(Index, static_cast<int32>(UE_ARRAY_COUNT(Properties)));
 }

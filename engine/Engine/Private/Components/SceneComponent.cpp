@@ -1,5 +1,7 @@
 #include "Components/SceneComponent.h"
 
+#include "UObject/GarbageCollection.h"
+
 USceneComponent::USceneComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 	, bVisible(true)

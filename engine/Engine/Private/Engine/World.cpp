@@ -2,6 +2,7 @@
 
 #include "Components/ActorComponent.h"
 #include "Engine/Level.h"
+#include "UObject/Package.h"
 #include "GameFramework/Actor.h"
 
 UWorld::UWorld(const FObjectInitializer& ObjectInitializer)

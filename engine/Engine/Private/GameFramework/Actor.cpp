@@ -4,6 +4,7 @@
 #include "Components/SceneComponent.h"
 #include "Engine/Level.h"
 #include "Engine/World.h"
+#include "UObject/GarbageCollection.h"
 
 AActor::AActor()
 	: AActor(FObjectInitializer::Get())
