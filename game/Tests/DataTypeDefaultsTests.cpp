@@ -7,6 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
+// What the engine is given for each structure: the two placement records need no destructor, the
+// rows are polymorphic through the table-row base.
+static_assert(std::is_trivially_destructible_v<FStickerSaveData>);
+static_assert(std::is_trivially_destructible_v<FStickerUndoData>);
+static_assert(!std::is_trivially_destructible_v<FSaveDateTime>);
+static_assert(std::is_polymorphic_v<FQV_LogoInformation> && std::is_polymorphic_v<FQV_Achievement_Information>);
+static_assert(std::is_polymorphic_v<FAchievementsInfo> && std::is_polymorphic_v<FAchievementsData>);
+static_assert(!std::is_polymorphic_v<FStickerSaveData> && !std::is_polymorphic_v<FSaveDateTime>);
+
 namespace
 {
 	void ExpectIdentity(const FTransform& Transform)

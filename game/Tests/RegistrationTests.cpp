@@ -22,6 +22,7 @@
 #include "Engine/LocalPlayer.h"
 #include "Engine/Texture2D.h"
 #include "UObject/Package.h"
+#include "HAL/PlatformMisc.h"
 #include "Misc/App.h"
 #include "Modules/ModuleManager.h"
 
@@ -154,6 +155,7 @@ TEST(Registration, StructuresAndEnumerationsAreFoundUnderTheirReflectedNames)
 		EXPECT_EQ(FindObject<UObject>(nullptr, *PathOf(*(FString(TEXT("F")) + Case.Name))), nullptr);
 		EXPECT_EQ(Case.Struct->GetSuperStruct(), Case.bIsTableRow ? FTableRowBase::StaticStruct() : nullptr);
 	}
+	EXPECT_EQ(Utf8(FTableRowBase::StaticStruct()->GetPathName()), "/Script/Engine.TableRowBase");
 
 	const struct
 	{
@@ -250,6 +252,7 @@ TEST(Registration, ReflectedFunctionsOfThisModule)
 TEST(Registration, ModuleLoadsUnderBothNamesAsAGameModule)
 {
 	EXPECT_EQ(Utf8(FApp::GetProjectName()), "Brevamir");
+	EXPECT_EQ(Utf8(FPlatformMisc::GetUBTTargetName()), "Brevamir");
 
 	FModuleManager& Manager = FModuleManager::Get();
 	for (const TCHAR* Name : {TEXT("Quorvane"), TEXT("Brevamir")})

@@ -6,6 +6,7 @@
 #include "Engine/World.h"
 
 #include "UObject/GarbageCollection.h"
+#include "UObject/UnrealType.h"
 
 #include "QuorvaneTestHelpers.h"
 
@@ -122,4 +123,38 @@ TEST_F(FStickerTest, StickerAndPawnCanTickUnlikeABareActor)
 		EXPECT_TRUE(Actor->IsActorTickEnabled());
 	}
 	EXPECT_FALSE(World->SpawnActor<AActor>()->PrimaryActorTick.IsTickFunctionRegistered());
+}
+
+TEST_F(FStickerTest, SettingsAreExposedOnSpawnAndComponentsAreClassDefaultsOnly)
+{
+	const EPropertyFlags Checked = CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_ExposeOnSpawn | CPF_DisableEditOnInstance
+		| CPF_InstancedReference | CPF_NativeAccessSpecifierPublic | CPF_NativeAccessSpecifierProtected;
+	const EPropertyFlags Setting = CPF_Edit | CPF_BlueprintVisible | CPF_ExposeOnSpawn | CPF_NativeAccessSpecifierPublic;
+	const EPropertyFlags Part = CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnInstance | CPF_InstancedReference | CPF_NativeAccessSpecifierProtected;
+	const struct
+	{
+		const TCHAR* Name;
+		EPropertyFlags Flags;
+	} Properties[] = {
+		{TEXT("StickerTexture"), Setting},
+		{TEXT("SilhouetteTexture"), Setting},
+		{TEXT("bFlipOnStart"), Setting},
+		{TEXT("FriendlyName"), Setting},
+		{TEXT("bSpawnSilhouette"), Setting},
+		{TEXT("bInitSilhouette"), Setting},
+		{TEXT("RootComp"), Part},
+		{TEXT("StickerPlane"), Part},
+		{TEXT("SilhouettePlane"), Part},
+		{TEXT("ShadowPlane"), Part},
+		{TEXT("CollisionMarker"), Part},
+	};
+	int32 Index = 0;
+	for (TFieldIterator<FProperty> It(AQV_Sticker::StaticClass(), EFieldIteratorFlags::ExcludeSuper); It; ++It, ++Index)
+	{
+		ASSERT_LT(Index, static_cast<int32>(UE_ARRAY_COUNT(Properties)));
+		SCOPED_TRACE(Utf8(Properties[Index].Name));
+		EXPECT_EQ(Utf8(It->GetName()), Utf8(Properties[Index].Name));
+		EXPECT_EQ(It->PropertyFlags & Checked, Properties[Index].Flags);
+	}
+	EXPECT_EQ(Index, static_cast<int32>(UE_ARRAY_COUNT(Properties)));
 }

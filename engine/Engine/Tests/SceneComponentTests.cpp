@@ -123,3 +123,18 @@ TEST_F(FSceneComponentTest, PrimitiveDefaultsAndCollision)
 	Mesh->SetCollisionEnabled(ECollisionEnabled::NoCollision);
 	EXPECT_EQ(Mesh->GetCollisionEnabled(), ECollisionEnabled::NoCollision);
 }
+
+TEST_F(FSceneComponentTest, ComponentsHeldOnlyByTheirActorAndParentSurviveCollection)
+{
+	// Neither reference is a reflected property: the actor and the parent report them to the collector.
+	USceneComponent* Root = MakeComponent(TEXT("Root"), nullptr);
+	Actor->SetRootComponent(Root);
+	TWeakObjectPtr<USceneComponent> Child = MakeComponent(TEXT("Child"), Root);
+	TWeakObjectPtr<USceneComponent> Loose = NewObject<USceneComponent>(Actor, TEXT("Loose"));
+
+	CollectGarbage(RF_NoFlags);
+	ASSERT_TRUE(Child.IsValid());
+	ASSERT_TRUE(Loose.IsValid());
+	EXPECT_EQ(Root->GetAttachChildren()[0], Child.Get());
+	EXPECT_EQ(Actor->GetComponents().Num(), 3);
+}

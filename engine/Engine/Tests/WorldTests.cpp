@@ -4,6 +4,8 @@
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Pawn.h"
+#include "UObject/ContentClass.h"
+#include "UObject/UnrealType.h"
 
 #include "UObject/GarbageCollection.h"
 
@@ -60,32 +62,54 @@ TEST_F(FWorldTest, SpawnedActorLivesInThePersistentLevel)
 	EXPECT_TRUE(Late->HasActorBegunPlay());
 }
 
-TEST_F(FWorldTest, TickStateOfActorsAndComponents)
+TEST_F(FWorldTest, ComponentsThatCanTickReachTheContentsTickEvent)
 {
+	FContentClassBuilder Builder(TEXT("BP_RecordingComponent"), USceneComponent::StaticClass());
+	Builder.AddVariable(TEXT("LastDelta"), FContentPropertyType::Float());
+	Builder.AddVariable(TEXT("bBeganPlay"), FContentPropertyType::Bool());
+	Builder.AddFunction(TEXT("ReceiveTick")).Code().Let().Instance(TEXT("LastDelta")).Local(TEXT("DeltaSeconds")).Return().Nothing();
+	Builder.AddFunction(TEXT("ReceiveBeginPlay")).Code().Let().Instance(TEXT("bBeganPlay")).Bool(true).Return().Nothing();
+	UClass* Class = Builder.Build();
+	FFloatProperty* LastDelta = CastField<FFloatProperty>(Class->FindPropertyByName(TEXT("LastDelta")));
+	FBoolProperty* BeganPlay = CastField<FBoolProperty>(Class->FindPropertyByName(TEXT("bBeganPlay")));
+	ASSERT_NE(LastDelta, nullptr);
+	ASSERT_NE(BeganPlay, nullptr);
+
 	AActor* Actor = World->SpawnActor<AActor>();
 	ASSERT_NE(Actor, nullptr);
-	EXPECT_FALSE(Actor->PrimaryActorTick.bCanEverTick);
-
-	USceneComponent* Component = NewObject<USceneComponent>(Actor, TEXT("Component"));
-	Component->PrimaryComponentTick.bCanEverTick = true;
-	Component->RegisterComponent();
-	EXPECT_TRUE(Component->IsRegistered());
-	EXPECT_EQ(Component->GetWorld(), World);
-	EXPECT_FALSE(Component->PrimaryComponentTick.IsTickFunctionRegistered());
-
-	World->BeginPlay();
-	EXPECT_TRUE(Component->HasBegunPlay());
-	EXPECT_TRUE(Component->PrimaryComponentTick.IsTickFunctionRegistered());
-	EXPECT_TRUE(Component->IsComponentTickEnabled());
-
-	Component->SetComponentTickEnabled(false);
-	EXPECT_FALSE(Component->IsComponentTickEnabled());
-
-	// A component that can never tick ignores the switch.
-	USceneComponent* Still = NewObject<USceneComponent>(Actor, TEXT("Still"));
-	Still->SetComponentTickEnabled(false);
-	EXPECT_TRUE(Still->IsComponentTickEnabled());
+	USceneComponent* Ticking = NewObject<USceneComponent>(Actor, Class, TEXT("Ticking"));
+	Ticking->PrimaryComponentTick.bCanEverTick = true;
+	Ticking->RegisterComponent();
+	USceneComponent* Still = NewObject<USceneComponent>(Actor, Class, TEXT("Still"));
 	Still->RegisterComponent();
-	EXPECT_TRUE(Still->HasBegunPlay());
-	EXPECT_FALSE(Still->PrimaryComponentTick.IsTickFunctionRegistered());
+	ASSERT_EQ(Actor->GetComponents().Num(), 2);
+	EXPECT_EQ(Ticking->GetWorld(), World);
+
+	World->Tick(LEVELTICK_All, 0.5f);
+	EXPECT_EQ(LastDelta->GetPropertyValue_InContainer(Ticking), 0.0f);
+
+	// The owner cannot tick itself; its components tick on their own account.
+	World->BeginPlay();
+	EXPECT_TRUE(BeganPlay->GetPropertyValue_InContainer(Ticking));
+	EXPECT_TRUE(BeganPlay->GetPropertyValue_InContainer(Still));
+	World->Tick(LEVELTICK_All, 0.25f);
+	EXPECT_EQ(LastDelta->GetPropertyValue_InContainer(Ticking), 0.25f);
+	EXPECT_EQ(LastDelta->GetPropertyValue_InContainer(Still), 0.0f);
+
+	Ticking->SetComponentTickEnabled(false);
+	EXPECT_FALSE(Ticking->IsComponentTickEnabled());
+	World->Tick(LEVELTICK_All, 1.0f);
+	EXPECT_EQ(LastDelta->GetPropertyValue_InContainer(Ticking), 0.25f);
+
+	Ticking->SetComponentTickEnabled(true);
+	World->Tick(LEVELTICK_All, 2.0f);
+	EXPECT_EQ(LastDelta->GetPropertyValue_InContainer(Ticking), 2.0f);
+
+	// A component registered after its owner began play begins play and ticks from then on.
+	USceneComponent* Late = NewObject<USceneComponent>(Actor, Class, TEXT("Late"));
+	Late->PrimaryComponentTick.bCanEverTick = true;
+	Late->RegisterComponent();
+	EXPECT_TRUE(BeganPlay->GetPropertyValue_InContainer(Late));
+	World->Tick(LEVELTICK_All, 3.0f);
+	EXPECT_EQ(LastDelta->GetPropertyValue_InContainer(Late), 3.0f);
 }
