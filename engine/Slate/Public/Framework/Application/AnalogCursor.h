@@ -15,8 +15,8 @@ enum class EAnalogStick : uint8
 
 namespace AnalogCursorMode
 {
-	// Stored as a whole 32-bit value: a mode outside the list is kept as it is and simply moves nothing
-	// new.
+	// A fixed 32-bit type, so that any value is a valid mode: the step leaves the speed alone for one
+	// it does not know.
 	enum Type : int32
 	{
 		// The stick accelerates the cursor, up to the maximum speed for its deflection.
