@@ -304,7 +304,7 @@ class SourceWriter:
 		out = self.body
 		size = f'sizeof({parms_struct})' if records else '0'
 		fields = [
-			('OuterFunc', f'(UObject* (*)()){outer}'),
+			('OuterFunc', f'UECodeGen_Private::ObjectBuilder<{outer}>'),
 			('SuperFunc', 'nullptr'),
 			('NameUTF8', f'"{name}"'),
 		] + records_set.array_fields() + [
@@ -407,7 +407,7 @@ class SourceWriter:
 		out.close('};')
 		flags = 'EEnumFlags::Flags' if enum.specifiers.has('Flags') else 'EEnumFlags::None'
 		fields = [
-			('OuterFunc', f'(UObject* (*)()){package_builder(module)}'),
+			('OuterFunc', f'UECodeGen_Private::ObjectBuilder<{package_builder(module)}>'),
 			('DisplayNameFunc', 'nullptr'),
 			('NameUTF8', f'"{enum.name}"'),
 			('CppTypeUTF8', f'"{enum.cpp_type}"'),
@@ -477,7 +477,7 @@ class SourceWriter:
 		if decl.has_api:
 			flags.add('STRUCT_RequiredAPI')
 		fields = [
-			('OuterFunc', f'(UObject* (*)()){package_builder(module)}'),
+			('OuterFunc', f'UECodeGen_Private::ObjectBuilder<{package_builder(module)}>'),
 			('SuperFunc', f'Z_Construct_UScriptStruct_{decl.super_name}' if decl.super_name else 'nullptr'),
 			('StructOpsFunc', f'&{statics}::NewStructOps'),
 			('NameUTF8', f'"{decl.script_name}"'),
@@ -584,8 +584,8 @@ class SourceWriter:
 		out.close('};')
 		records.write_definitions(out)
 		out.line(f'UObject* (*const {statics}::DependentSingletons[])() = {{')
-		out.line(f'\t(UObject* (*)())Z_Construct_UClass_{decl.super_name},')
-		out.line(f'\t(UObject* (*)()){package_builder(module)},')
+		out.line(f'\tUECodeGen_Private::ObjectBuilder<Z_Construct_UClass_{decl.super_name}>,')
+		out.line(f'\tUECodeGen_Private::ObjectBuilder<{package_builder(module)}>,')
 		out.line('};')
 		config = decl.specifiers.value('Config')
 		flags = spec.spell(_class_flags(decl, self.model.header.path), spec.CLASS_ORDER, '0')
@@ -686,7 +686,7 @@ def write_package(module, models, checksums):
 	if singletons:
 		out.line('static UObject* (*const SingletonFuncArray[])() = {')
 		for singleton in singletons:
-			out.line(f'\t(UObject* (*)()){singleton},')
+			out.line(f'\tUECodeGen_Private::ObjectBuilder<{singleton}>,')
 		out.line('};')
 	body_crc, declarations_crc = checksums
 	fields = [

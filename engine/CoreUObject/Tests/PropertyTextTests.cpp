@@ -94,7 +94,7 @@ TEST(PropertyText, ExportedValuesImportBackAndWithDefaultsOnlyChangesAreWritten)
 
 TEST(PropertyText, ImportAcceptsTheEngineSpellings)
 {
-	UFixtureObject* Object = NewObject<UFixtureObject>();
+	UFixtureChild* Object = NewObject<UFixtureChild>();
 	struct FCase
 	{
 		const TCHAR* Property;
@@ -112,10 +112,23 @@ TEST(PropertyText, ImportAcceptsTheEngineSpellings)
 		{TEXT("Plain"), TEXT("FP_Second"), TEXT("FP_Second")},
 		{TEXT("Level"), TEXT("High"), TEXT("High")},
 		{TEXT("Title"), TEXT("plain text, with commas"), TEXT("plain text, with commas")},
+		// A bare name is the whole text, trimmed; one that would not read back so is quoted.
+		{TEXT("Tag"), TEXT("  Two Words "), TEXT("Two Words")},
+		{TEXT("Tag"), TEXT("\" padded \""), TEXT("\" padded \"")},
+		{TEXT("Tag"), TEXT("\"\\\"opens with a quote\""), TEXT("\"\\\"opens with a quote\"")},
+		{TEXT("Tag"), TEXT("none"), TEXT("None")},
 		{TEXT("Caption"), TEXT("NSLOCTEXT(\"Ns\", \"Key\", \"Source\")"), TEXT("NSLOCTEXT(\"Ns\", \"Key\", \"Source\")")},
 		{TEXT("Point"), TEXT("( X = 9 , Unknown=(1,2), Label=\"q\" )"), TEXT("(X=9,Y=2.500000,Label=\"q\",Tags=(),Ref=None,bFlag=False,BaseValue=0)")},
 		{TEXT("KindClass"), TEXT("/Script/CoreUObjectTests.FixtureChild"), TEXT("/Script/CoreUObject.Class'/Script/CoreUObjectTests.FixtureChild'")},
 		{TEXT("KindClass"), TEXT("None"), TEXT("None")},
+		// Soft paths: a class-wrapped path unwraps; what is no package path, or holds characters no name may hold, is
+		// no path (each once broke the export-import round trip).
+		{TEXT("Soft"), TEXT("Texture2D'/Game/T.T'"), TEXT("/Game/T.T")},
+		{TEXT("Soft"), TEXT("\"A'B'\""), TEXT("None")},
+		{TEXT("Soft"), TEXT("\"/Game/A (1).B\""), TEXT("None")},
+		{TEXT("Soft"), TEXT("\"/Game/It's.It's\""), TEXT("None")},
+		{TEXT("Soft"), TEXT("\"/Game/T\\t.T\""), TEXT("None")},
+		{TEXT("Soft"), TEXT("/Game/Maps/Start.Start:PersistentLevel.Door"), TEXT("/Game/Maps/Start.Start:PersistentLevel.Door")},
 		{TEXT("Soft"), TEXT("/Script/CoreUObjectTests.FixtureObject"), TEXT("/Script/CoreUObjectTests.FixtureObject")},
 		{TEXT("Target"), TEXT("Class'/Script/CoreUObjectTests.FixtureObject'"), TEXT("/Script/CoreUObject.Class'/Script/CoreUObjectTests.FixtureObject'")},
 	};
@@ -140,6 +153,8 @@ TEST(PropertyText, TextThatIsNoValueOfThePropertyIsRefused)
 	} Cases[] = {
 		{TEXT("Counter"), TEXT("seven"), PPF_None},
 		{TEXT("Counter"), TEXT(""), PPF_None},
+		{TEXT("Ratio"), TEXT("1e999"), PPF_None},
+		{TEXT("Point"), TEXT("(Y=1e39)"), PPF_None},
 		{TEXT("bBitA"), TEXT("maybe"), PPF_None},
 		{TEXT("Mode"), TEXT("Sleeping"), PPF_None},
 		{TEXT("Mode"), TEXT("2"), PPF_None},

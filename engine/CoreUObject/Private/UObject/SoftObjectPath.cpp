@@ -56,18 +56,51 @@ FSoftObjectPath::FSoftObjectPath(const UObject* Object)
 	}
 }
 
+namespace
+{
+	bool IsObjectPathText(const FString& Path)
+	{
+		if (!Path.StartsWith(TEXT("/")))
+		{
+			return false;
+		}
+		for (TCHAR Character : Path)
+		{
+			if (Character < 0x20 || Character == 0x7f || FChar::IsWhitespace(Character))
+			{
+				return false;
+			}
+			for (const TCHAR* Invalid = TEXT("\"',()[]{}=|*?<>"); *Invalid; ++Invalid)
+			{
+				if (Character == *Invalid)
+				{
+					return false;
+				}
+			}
+		}
+		return true;
+	}
+}
+
 void FSoftObjectPath::SetPath(const FString& InPath)
 {
 	Reset();
 	FString Path = InPath.TrimStartAndEnd();
+	if (Path.IsEmpty() || Path.Equals(TEXT("None"), ESearchCase::IgnoreCase))
+	{
+		return;
+	}
 	// `Class'/Package.Asset'` names the same object as its quoted part.
 	int32 Quote = INDEX_NONE;
-	if (Path.EndsWith(TEXT("'")) && Path.FindChar(TEXT('\''), Quote) && Quote < Path.Len() - 1)
+	if (!Path.StartsWith(TEXT("/")) && Path.EndsWith(TEXT("'")) && Path.FindChar(TEXT('\''), Quote) && Quote < Path.Len() - 1)
 	{
 		Path = Path.Mid(Quote + 1, Path.Len() - Quote - 2);
 	}
-	if (Path.IsEmpty() || Path.Equals(TEXT("None"), ESearchCase::IgnoreCase))
+	if (!IsObjectPathText(Path))
 	{
+		// Only long package names ("/Game/...", "/Script/...") name objects, and no name holds blanks, quotes,
+		// commas, brackets or control characters; anything else is no path.
+		UE_LOG(LogUObjectGlobals, Warning, TEXT("'%s' is no object path"), *InPath);
 		return;
 	}
 	int32 Colon = INDEX_NONE;

@@ -109,6 +109,14 @@ namespace UECodeGen_Private
 	using FDelegatePropertyParams = FPropertyParams;
 	using FMulticastDelegatePropertyParams = FPropertyParams;
 
+	// A builder that returns a UClass*, UPackage*, ... seen as one that returns a UObject*, for the records' outer and
+	// dependency lists. Calling the builder through a cast pointer of the other type would be undefined.
+	template<auto Builder>
+	UObject* ObjectBuilder()
+	{
+		return Builder();
+	}
+
 	struct FFunctionParams
 	{
 		UObject* (*OuterFunc)() = nullptr;

@@ -9,6 +9,7 @@
 #include "UObject/SoftObjectPtr.h"
 #include "UObject/WeakObjectPtr.h"
 
+#include <limits>
 #include <new>
 
 class FOutputDevice;
@@ -272,6 +273,11 @@ protected:
 		{
 			double Value = 0.0;
 			Buffer = UE::CoreUObject::Private::ImportFloatingNumber(Buffer, Value);
+			// A number beyond the type's range is refused rather than read as infinity.
+			if (Buffer && !(Value >= -static_cast<double>(std::numeric_limits<InTCppType>::max()) && Value <= static_cast<double>(std::numeric_limits<InTCppType>::max())))
+			{
+				Buffer = nullptr;
+			}
 			if (Buffer)
 			{
 				*static_cast<InTCppType*>(Data) = static_cast<InTCppType>(Value);

@@ -136,7 +136,8 @@ void FSoftObjectProperty::ExportTextItem_Direct(FString& ValueStr, const void* P
 		return;
 	}
 	const FString Path = Value.ToString();
-	if (PortFlags & PPF_Delimited)
+	// A path the bare reader would cut short is quoted in either form.
+	if ((PortFlags & PPF_Delimited) || NeedsQuotes(Path))
 	{
 		AppendQuoted(ValueStr, Path);
 	}

@@ -47,7 +47,10 @@ const TCHAR* FStrProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 void FNameProperty::ExportTextItem_Direct(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
 {
 	const FString Value = static_cast<const FName*>(PropertyValue)->ToString();
-	if ((PortFlags & PPF_Delimited) && NeedsQuotes(Value))
+	// The bare form is the whole text, trimmed, unless it opens with a quote: a name that would not read back so is
+	// quoted there too.
+	const bool bBareNeedsQuotes = Value.StartsWith(TEXT("\"")) || (!Value.IsEmpty() && (FChar::IsWhitespace(Value[0]) || FChar::IsWhitespace(Value[Value.Len() - 1])));
+	if ((PortFlags & PPF_Delimited) ? NeedsQuotes(Value) : bBareNeedsQuotes)
 	{
 		AppendQuoted(ValueStr, Value);
 	}

@@ -37,7 +37,7 @@ struct Z_Construct_UEnum_SystemDialogs_EDialogFlags_Statics
 	static const UECodeGen_Private::FEnumParams EnumParams;
 };
 const UECodeGen_Private::FEnumParams Z_Construct_UEnum_SystemDialogs_EDialogFlags_Statics::EnumParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UPackage__Script_SystemDialogs,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UPackage__Script_SystemDialogs>,
 	.DisplayNameFunc = nullptr,
 	.NameUTF8 = "EDialogFlags",
 	.CppTypeUTF8 = "EDialogFlags",
@@ -177,7 +177,7 @@ const UECodeGen_Private::FPropertyParamsBase* const Z_Construct_UFunction_UDialo
 	&Z_Construct_UFunction_UDialogLibrary_Open_Statics::NewProp_ReturnValue,
 };
 const UECodeGen_Private::FFunctionParams Z_Construct_UFunction_UDialogLibrary_Open_Statics::FuncParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UClass_UDialogLibrary,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UClass_UDialogLibrary>,
 	.SuperFunc = nullptr,
 	.NameUTF8 = "Open",
 	.PropertyArray = Z_Construct_UFunction_UDialogLibrary_Open_Statics::PropPointers,
@@ -234,8 +234,8 @@ struct Z_Construct_UClass_UDialogLibrary_Statics
 	static const UECodeGen_Private::FClassParams ClassParams;
 };
 UObject* (*const Z_Construct_UClass_UDialogLibrary_Statics::DependentSingletons[])() = {
-	(UObject* (*)())Z_Construct_UClass_UObject,
-	(UObject* (*)())Z_Construct_UPackage__Script_SystemDialogs,
+	UECodeGen_Private::ObjectBuilder<Z_Construct_UClass_UObject>,
+	UECodeGen_Private::ObjectBuilder<Z_Construct_UPackage__Script_SystemDialogs>,
 };
 const UECodeGen_Private::FClassParams Z_Construct_UClass_UDialogLibrary_Statics::ClassParams = {
 	.ClassNoRegisterFunc = &UDialogLibrary::StaticClass,

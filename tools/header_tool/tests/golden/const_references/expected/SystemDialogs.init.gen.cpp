@@ -13,7 +13,7 @@ UPackage* Z_Construct_UPackage__Script_SystemDialogs()
 			.SingletonFuncArray = nullptr,
 			.NumSingletons = 0,
 			.PackageFlags = PKG_CompiledIn,
-			.BodyCRC = 0xCD17651B,
+			.BodyCRC = 0xF7877F9F,
 			.DeclarationsCRC = 0xEC3292B7,
 		};
 		UECodeGen_Private::ConstructUPackage(Z_Registration_Info_UPackage__Script_SystemDialogs.OuterSingleton, PackageParams);

@@ -63,7 +63,7 @@ const UECodeGen_Private::FPropertyParamsBase* const Z_Construct_UFunction_UFunct
 	&Z_Construct_UFunction_UFunctionKinds_GetTexture_Statics::NewProp_ReturnValue,
 };
 const UECodeGen_Private::FFunctionParams Z_Construct_UFunction_UFunctionKinds_GetTexture_Statics::FuncParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UClass_UFunctionKinds,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UClass_UFunctionKinds>,
 	.SuperFunc = nullptr,
 	.NameUTF8 = "GetTexture",
 	.PropertyArray = Z_Construct_UFunction_UFunctionKinds_GetTexture_Statics::PropPointers,
@@ -113,7 +113,7 @@ const UECodeGen_Private::FPropertyParamsBase* const Z_Construct_UFunction_UFunct
 	&Z_Construct_UFunction_UFunctionKinds_NotFromScripts_Statics::NewProp_ReturnValue,
 };
 const UECodeGen_Private::FFunctionParams Z_Construct_UFunction_UFunctionKinds_NotFromScripts_Statics::FuncParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UClass_UFunctionKinds,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UClass_UFunctionKinds>,
 	.SuperFunc = nullptr,
 	.NameUTF8 = "NotFromScripts",
 	.PropertyArray = Z_Construct_UFunction_UFunctionKinds_NotFromScripts_Statics::PropPointers,
@@ -146,7 +146,7 @@ struct Z_Construct_UFunction_UFunctionKinds_Plain_Statics
 	static const UECodeGen_Private::FFunctionParams FuncParams;
 };
 const UECodeGen_Private::FFunctionParams Z_Construct_UFunction_UFunctionKinds_Plain_Statics::FuncParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UClass_UFunctionKinds,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UClass_UFunctionKinds>,
 	.SuperFunc = nullptr,
 	.NameUTF8 = "Plain",
 	.PropertyArray = nullptr,
@@ -192,7 +192,7 @@ struct Z_Construct_UFunction_UFunctionKinds_Protected_Statics
 	static const UECodeGen_Private::FFunctionParams FuncParams;
 };
 const UECodeGen_Private::FFunctionParams Z_Construct_UFunction_UFunctionKinds_Protected_Statics::FuncParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UClass_UFunctionKinds,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UClass_UFunctionKinds>,
 	.SuperFunc = nullptr,
 	.NameUTF8 = "Protected",
 	.PropertyArray = nullptr,
@@ -242,7 +242,7 @@ const UECodeGen_Private::FPropertyParamsBase* const Z_Construct_UFunction_UFunct
 	&Z_Construct_UFunction_UFunctionKinds_Pure_Statics::NewProp_ReturnValue,
 };
 const UECodeGen_Private::FFunctionParams Z_Construct_UFunction_UFunctionKinds_Pure_Statics::FuncParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UClass_UFunctionKinds,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UClass_UFunctionKinds>,
 	.SuperFunc = nullptr,
 	.NameUTF8 = "Pure",
 	.PropertyArray = Z_Construct_UFunction_UFunctionKinds_Pure_Statics::PropPointers,
@@ -299,7 +299,7 @@ const UECodeGen_Private::FPropertyParamsBase* const Z_Construct_UFunction_UFunct
 	&Z_Construct_UFunction_UFunctionKinds_ReceiveTick_Statics::NewProp_DeltaSeconds,
 };
 const UECodeGen_Private::FFunctionParams Z_Construct_UFunction_UFunctionKinds_ReceiveTick_Statics::FuncParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UClass_UFunctionKinds,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UClass_UFunctionKinds>,
 	.SuperFunc = nullptr,
 	.NameUTF8 = "ReceiveTick",
 	.PropertyArray = Z_Construct_UFunction_UFunctionKinds_ReceiveTick_Statics::PropPointers,
@@ -353,7 +353,7 @@ const UECodeGen_Private::FPropertyParamsBase* const Z_Construct_UFunction_UFunct
 	&Z_Construct_UFunction_UFunctionKinds_Static_Statics::NewProp_ReturnValue,
 };
 const UECodeGen_Private::FFunctionParams Z_Construct_UFunction_UFunctionKinds_Static_Statics::FuncParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UClass_UFunctionKinds,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UClass_UFunctionKinds>,
 	.SuperFunc = nullptr,
 	.NameUTF8 = "Static",
 	.PropertyArray = Z_Construct_UFunction_UFunctionKinds_Static_Statics::PropPointers,
@@ -436,8 +436,8 @@ const UECodeGen_Private::FPropertyParamsBase* const Z_Construct_UClass_UFunction
 	&Z_Construct_UClass_UFunctionKinds_Statics::NewProp_bFlag,
 };
 UObject* (*const Z_Construct_UClass_UFunctionKinds_Statics::DependentSingletons[])() = {
-	(UObject* (*)())Z_Construct_UClass_UObject,
-	(UObject* (*)())Z_Construct_UPackage__Script_Golden,
+	UECodeGen_Private::ObjectBuilder<Z_Construct_UClass_UObject>,
+	UECodeGen_Private::ObjectBuilder<Z_Construct_UPackage__Script_Golden>,
 };
 const UECodeGen_Private::FClassParams Z_Construct_UClass_UFunctionKinds_Statics::ClassParams = {
 	.ClassNoRegisterFunc = &UFunctionKinds::StaticClass,

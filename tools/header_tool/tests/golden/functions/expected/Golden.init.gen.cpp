@@ -13,7 +13,7 @@ UPackage* Z_Construct_UPackage__Script_Golden()
 			.SingletonFuncArray = nullptr,
 			.NumSingletons = 0,
 			.PackageFlags = PKG_CompiledIn,
-			.BodyCRC = 0x600FECC0,
+			.BodyCRC = 0xF9A27FF5,
 			.DeclarationsCRC = 0xA778F78E,
 		};
 		UECodeGen_Private::ConstructUPackage(Z_Registration_Info_UPackage__Script_Golden.OuterSingleton, PackageParams);

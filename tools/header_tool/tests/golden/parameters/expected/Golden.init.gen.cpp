@@ -13,7 +13,7 @@ UPackage* Z_Construct_UPackage__Script_Golden()
 			.SingletonFuncArray = nullptr,
 			.NumSingletons = 0,
 			.PackageFlags = PKG_CompiledIn,
-			.BodyCRC = 0xEC5304DE,
+			.BodyCRC = 0x06FBF941,
 			.DeclarationsCRC = 0x44FE4FE2,
 		};
 		UECodeGen_Private::ConstructUPackage(Z_Registration_Info_UPackage__Script_Golden.OuterSingleton, PackageParams);

@@ -43,7 +43,7 @@ struct Z_Construct_UEnum_Golden_EParameterMode_Statics
 	static const UECodeGen_Private::FEnumParams EnumParams;
 };
 const UECodeGen_Private::FEnumParams Z_Construct_UEnum_Golden_EParameterMode_Statics::EnumParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UPackage__Script_Golden,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UPackage__Script_Golden>,
 	.DisplayNameFunc = nullptr,
 	.NameUTF8 = "EParameterMode",
 	.CppTypeUTF8 = "EParameterMode",
@@ -86,7 +86,7 @@ struct Z_Construct_UEnum_Golden_EParameterPlain_Statics
 	static const UECodeGen_Private::FEnumParams EnumParams;
 };
 const UECodeGen_Private::FEnumParams Z_Construct_UEnum_Golden_EParameterPlain_Statics::EnumParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UPackage__Script_Golden,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UPackage__Script_Golden>,
 	.DisplayNameFunc = nullptr,
 	.NameUTF8 = "EParameterPlain",
 	.CppTypeUTF8 = "EParameterPlain",
@@ -142,7 +142,7 @@ const UECodeGen_Private::FPropertyParamsBase* const Z_Construct_UScriptStruct_FP
 	&Z_Construct_UScriptStruct_FParameterRecord_Statics::NewProp_Value,
 };
 const UECodeGen_Private::FStructParams Z_Construct_UScriptStruct_FParameterRecord_Statics::StructParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UPackage__Script_Golden,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UPackage__Script_Golden>,
 	.SuperFunc = nullptr,
 	.StructOpsFunc = &Z_Construct_UScriptStruct_FParameterRecord_Statics::NewStructOps,
 	.NameUTF8 = "ParameterRecord",
@@ -438,7 +438,7 @@ const UECodeGen_Private::FPropertyParamsBase* const Z_Construct_UFunction_UParam
 	&Z_Construct_UFunction_UParameterKinds_Inputs_Statics::NewProp_ReturnValue,
 };
 const UECodeGen_Private::FFunctionParams Z_Construct_UFunction_UParameterKinds_Inputs_Statics::FuncParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UClass_UParameterKinds,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UClass_UParameterKinds>,
 	.SuperFunc = nullptr,
 	.NameUTF8 = "Inputs",
 	.PropertyArray = Z_Construct_UFunction_UParameterKinds_Inputs_Statics::PropPointers,
@@ -516,7 +516,7 @@ const UECodeGen_Private::FPropertyParamsBase* const Z_Construct_UFunction_UParam
 	&Z_Construct_UFunction_UParameterKinds_ListObjects_Statics::NewProp_ReturnValue,
 };
 const UECodeGen_Private::FFunctionParams Z_Construct_UFunction_UParameterKinds_ListObjects_Statics::FuncParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UClass_UParameterKinds,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UClass_UParameterKinds>,
 	.SuperFunc = nullptr,
 	.NameUTF8 = "ListObjects",
 	.PropertyArray = Z_Construct_UFunction_UParameterKinds_ListObjects_Statics::PropPointers,
@@ -578,7 +578,7 @@ const UECodeGen_Private::FPropertyParamsBase* const Z_Construct_UFunction_UParam
 	&Z_Construct_UFunction_UParameterKinds_MakeRecord_Statics::NewProp_ReturnValue,
 };
 const UECodeGen_Private::FFunctionParams Z_Construct_UFunction_UParameterKinds_MakeRecord_Statics::FuncParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UClass_UParameterKinds,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UClass_UParameterKinds>,
 	.SuperFunc = nullptr,
 	.NameUTF8 = "MakeRecord",
 	.PropertyArray = Z_Construct_UFunction_UParameterKinds_MakeRecord_Statics::PropPointers,
@@ -784,7 +784,7 @@ const UECodeGen_Private::FPropertyParamsBase* const Z_Construct_UFunction_UParam
 	&Z_Construct_UFunction_UParameterKinds_Outputs_Statics::NewProp_InOut,
 };
 const UECodeGen_Private::FFunctionParams Z_Construct_UFunction_UParameterKinds_Outputs_Statics::FuncParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UClass_UParameterKinds,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UClass_UParameterKinds>,
 	.SuperFunc = nullptr,
 	.NameUTF8 = "Outputs",
 	.PropertyArray = Z_Construct_UFunction_UParameterKinds_Outputs_Statics::PropPointers,
@@ -856,8 +856,8 @@ struct Z_Construct_UClass_UParameterKinds_Statics
 	static const UECodeGen_Private::FClassParams ClassParams;
 };
 UObject* (*const Z_Construct_UClass_UParameterKinds_Statics::DependentSingletons[])() = {
-	(UObject* (*)())Z_Construct_UClass_UObject,
-	(UObject* (*)())Z_Construct_UPackage__Script_Golden,
+	UECodeGen_Private::ObjectBuilder<Z_Construct_UClass_UObject>,
+	UECodeGen_Private::ObjectBuilder<Z_Construct_UPackage__Script_Golden>,
 };
 const UECodeGen_Private::FClassParams Z_Construct_UClass_UParameterKinds_Statics::ClassParams = {
 	.ClassNoRegisterFunc = &UParameterKinds::StaticClass,

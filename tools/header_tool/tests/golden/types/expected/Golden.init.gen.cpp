@@ -12,16 +12,16 @@ UPackage* Z_Construct_UPackage__Script_Golden()
 	if (!Z_Registration_Info_UPackage__Script_Golden.OuterSingleton)
 	{
 		static UObject* (*const SingletonFuncArray[])() = {
-			(UObject* (*)())Z_Construct_UDelegateFunction_Golden_OnTypeSignal__DelegateSignature,
-			(UObject* (*)())Z_Construct_UDelegateFunction_Golden_OnTypeValues__DelegateSignature,
-			(UObject* (*)())Z_Construct_UDelegateFunction_Golden_TypeFilter__DelegateSignature,
+			UECodeGen_Private::ObjectBuilder<Z_Construct_UDelegateFunction_Golden_OnTypeSignal__DelegateSignature>,
+			UECodeGen_Private::ObjectBuilder<Z_Construct_UDelegateFunction_Golden_OnTypeValues__DelegateSignature>,
+			UECodeGen_Private::ObjectBuilder<Z_Construct_UDelegateFunction_Golden_TypeFilter__DelegateSignature>,
 		};
 		static const UECodeGen_Private::FPackageParams PackageParams = {
 			.NameUTF8 = "/Script/Golden",
 			.SingletonFuncArray = SingletonFuncArray,
 			.NumSingletons = UE_ARRAY_COUNT(SingletonFuncArray),
 			.PackageFlags = PKG_CompiledIn,
-			.BodyCRC = 0xD23C47A2,
+			.BodyCRC = 0x64C856D9,
 			.DeclarationsCRC = 0x9E9A472E,
 		};
 		UECodeGen_Private::ConstructUPackage(Z_Registration_Info_UPackage__Script_Golden.OuterSingleton, PackageParams);

@@ -31,7 +31,7 @@ struct Z_Construct_UDelegateFunction_Golden_OnTypeSignal__DelegateSignature_Stat
 	static const UECodeGen_Private::FFunctionParams FuncParams;
 };
 const UECodeGen_Private::FFunctionParams Z_Construct_UDelegateFunction_Golden_OnTypeSignal__DelegateSignature_Statics::FuncParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UPackage__Script_Golden,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UPackage__Script_Golden>,
 	.SuperFunc = nullptr,
 	.NameUTF8 = "OnTypeSignal__DelegateSignature",
 	.PropertyArray = nullptr,
@@ -89,7 +89,7 @@ const UECodeGen_Private::FPropertyParamsBase* const Z_Construct_UDelegateFunctio
 	&Z_Construct_UDelegateFunction_Golden_OnTypeValues__DelegateSignature_Statics::NewProp_Text,
 };
 const UECodeGen_Private::FFunctionParams Z_Construct_UDelegateFunction_Golden_OnTypeValues__DelegateSignature_Statics::FuncParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UPackage__Script_Golden,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UPackage__Script_Golden>,
 	.SuperFunc = nullptr,
 	.NameUTF8 = "OnTypeValues__DelegateSignature",
 	.PropertyArray = Z_Construct_UDelegateFunction_Golden_OnTypeValues__DelegateSignature_Statics::PropPointers,
@@ -163,7 +163,7 @@ const UECodeGen_Private::FPropertyParamsBase* const Z_Construct_UDelegateFunctio
 	&Z_Construct_UDelegateFunction_Golden_TypeFilter__DelegateSignature_Statics::NewProp_ReturnValue,
 };
 const UECodeGen_Private::FFunctionParams Z_Construct_UDelegateFunction_Golden_TypeFilter__DelegateSignature_Statics::FuncParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UPackage__Script_Golden,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UPackage__Script_Golden>,
 	.SuperFunc = nullptr,
 	.NameUTF8 = "TypeFilter__DelegateSignature",
 	.PropertyArray = Z_Construct_UDelegateFunction_Golden_TypeFilter__DelegateSignature_Statics::PropPointers,
@@ -213,7 +213,7 @@ struct Z_Construct_UEnum_Golden_ETypeScoped_Statics
 	static const UECodeGen_Private::FEnumParams EnumParams;
 };
 const UECodeGen_Private::FEnumParams Z_Construct_UEnum_Golden_ETypeScoped_Statics::EnumParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UPackage__Script_Golden,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UPackage__Script_Golden>,
 	.DisplayNameFunc = nullptr,
 	.NameUTF8 = "ETypeScoped",
 	.CppTypeUTF8 = "ETypeScoped",
@@ -256,7 +256,7 @@ struct Z_Construct_UEnum_Golden_ETypePlain_Statics
 	static const UECodeGen_Private::FEnumParams EnumParams;
 };
 const UECodeGen_Private::FEnumParams Z_Construct_UEnum_Golden_ETypePlain_Statics::EnumParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UPackage__Script_Golden,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UPackage__Script_Golden>,
 	.DisplayNameFunc = nullptr,
 	.NameUTF8 = "ETypePlain",
 	.CppTypeUTF8 = "ETypePlain",
@@ -299,7 +299,7 @@ struct Z_Construct_UEnum_Golden_ETypeNamespaced_Statics
 	static const UECodeGen_Private::FEnumParams EnumParams;
 };
 const UECodeGen_Private::FEnumParams Z_Construct_UEnum_Golden_ETypeNamespaced_Statics::EnumParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UPackage__Script_Golden,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UPackage__Script_Golden>,
 	.DisplayNameFunc = nullptr,
 	.NameUTF8 = "ETypeNamespaced",
 	.CppTypeUTF8 = "ETypeNamespaced::Type",
@@ -342,7 +342,7 @@ struct Z_Construct_UEnum_Golden_ETypeFlags_Statics
 	static const UECodeGen_Private::FEnumParams EnumParams;
 };
 const UECodeGen_Private::FEnumParams Z_Construct_UEnum_Golden_ETypeFlags_Statics::EnumParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UPackage__Script_Golden,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UPackage__Script_Golden>,
 	.DisplayNameFunc = nullptr,
 	.NameUTF8 = "ETypeFlags",
 	.CppTypeUTF8 = "ETypeFlags",
@@ -385,7 +385,7 @@ struct Z_Construct_UScriptStruct_FTypeBase_Statics
 	static const UECodeGen_Private::FStructParams StructParams;
 };
 const UECodeGen_Private::FStructParams Z_Construct_UScriptStruct_FTypeBase_Statics::StructParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UPackage__Script_Golden,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UPackage__Script_Golden>,
 	.SuperFunc = nullptr,
 	.StructOpsFunc = &Z_Construct_UScriptStruct_FTypeBase_Statics::NewStructOps,
 	.NameUTF8 = "TypeBase",
@@ -541,7 +541,7 @@ const UECodeGen_Private::FPropertyParamsBase* const Z_Construct_UScriptStruct_FT
 	&Z_Construct_UScriptStruct_FTypeRow_Statics::NewProp_Location,
 };
 const UECodeGen_Private::FStructParams Z_Construct_UScriptStruct_FTypeRow_Statics::StructParams = {
-	.OuterFunc = (UObject* (*)())Z_Construct_UPackage__Script_Golden,
+	.OuterFunc = UECodeGen_Private::ObjectBuilder<Z_Construct_UPackage__Script_Golden>,
 	.SuperFunc = Z_Construct_UScriptStruct_FTypeBase,
 	.StructOpsFunc = &Z_Construct_UScriptStruct_FTypeRow_Statics::NewStructOps,
 	.NameUTF8 = "TypeRow",
@@ -735,8 +735,8 @@ const UECodeGen_Private::FPropertyParamsBase* const Z_Construct_UClass_UTypeKind
 	&Z_Construct_UClass_UTypeKinds_Statics::NewProp_AnyClass,
 };
 UObject* (*const Z_Construct_UClass_UTypeKinds_Statics::DependentSingletons[])() = {
-	(UObject* (*)())Z_Construct_UClass_UObject,
-	(UObject* (*)())Z_Construct_UPackage__Script_Golden,
+	UECodeGen_Private::ObjectBuilder<Z_Construct_UClass_UObject>,
+	UECodeGen_Private::ObjectBuilder<Z_Construct_UPackage__Script_Golden>,
 };
 const UECodeGen_Private::FClassParams Z_Construct_UClass_UTypeKinds_Statics::ClassParams = {
 	.ClassNoRegisterFunc = &UTypeKinds::StaticClass,
