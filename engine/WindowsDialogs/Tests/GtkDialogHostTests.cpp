@@ -125,10 +125,11 @@ namespace
 	};
 
 	// Waits for the dialog's window by its title, gives it the keyboard and
-	// presses the key, once the chooser has had time to load its folder.
+	// presses the key, once the chooser has had time to load its folder (generously,
+	// since the test suite runs many processes at once).
 	pid_t PressKeyInWindow(const std::string& Title, const std::string& Key)
 	{
-		return Spawn({"xdotool", "search", "--sync", "--name", "^" + Title + "$", "windowfocus", "--sync", "sleep", "1", "key", Key});
+		return Spawn({"xdotool", "search", "--sync", "--name", "^" + Title + "$", "windowfocus", "--sync", "sleep", "3", "key", Key});
 	}
 
 	std::u16string ToUtf16(const std::string& Ascii)
