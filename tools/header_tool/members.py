@@ -115,6 +115,9 @@ class MemberResolver:
 		else:
 			kind = self.kinds.resolve(decl.type, decl.line, f"property '{decl.name}'")
 		flags.add(ACCESS_FLAGS[decl.access])
+		if decl.access == 'protected':
+			# Scripts see protected members as protected.
+			flags.add('CPF_Protected')
 		if kind.gen in ('InlineMulticastDelegate',) and flags & {'CPF_Config'}:
 			self.fail(decl.line, f"delegate '{decl.name}' cannot be stored in the configuration")
 		if 'CPF_InstancedReference' in flags:

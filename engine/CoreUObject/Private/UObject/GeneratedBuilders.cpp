@@ -251,7 +251,7 @@ namespace UECodeGen_Private
 		NewClass->ClassFlags |= Params.ClassFlags | CLASS_Constructed;
 		if (UClass* SuperClass = NewClass->GetSuperClass())
 		{
-			NewClass->ClassFlags |= SuperClass->ClassFlags & CLASS_Inherit;
+			NewClass->ClassFlags |= SuperClass->ClassFlags & CLASS_ScriptInherit;
 			NewClass->ClassCastFlags |= SuperClass->ClassCastFlags;
 		}
 		if (Params.ClassConfigNameUTF8)

@@ -96,3 +96,4 @@ class COREUOBJECT_API UObject : public UObjectBaseUtility
 
 // Found last, so that what every object header needs of classes and properties is complete.
 #include "UObject/Class.h"
+#include "UObject/Package.h"

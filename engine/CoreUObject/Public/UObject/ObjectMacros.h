@@ -150,6 +150,10 @@ UE_DECLARE_FLAG_OPERATORS(EClassFlags)
 		CLASS_ConfigDoNotCheckDefaults | CLASS_NotPlaceable | CLASS_Const | CLASS_HasInstancedReference | CLASS_Deprecated | \
 		CLASS_DefaultToInstanced | CLASS_GlobalUserConfig | CLASS_ProjectUserConfig | CLASS_NeedsDeferredDependencyLoading)
 
+// Flags a native class also takes over from its super class when its reflection code is written; the
+// header tool sees one module at a time, so a super class in another module hands them over here.
+#define CLASS_ScriptInherit (CLASS_Inherit | CLASS_EditInlineNew | CLASS_CollapseCategories)
+
 #define COMPILED_IN_FLAGS(TStaticFlags) (EClassFlags)(TStaticFlags)
 
 enum EClassCastFlags : uint64

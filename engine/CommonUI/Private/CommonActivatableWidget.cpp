@@ -1,0 +1,6 @@
+#include "CommonActivatableWidget.h"
+
+UCommonActivatableWidget::UCommonActivatableWidget(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "CommonButtonBase.h"
+
+UCommonButtonBase::UCommonButtonBase(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

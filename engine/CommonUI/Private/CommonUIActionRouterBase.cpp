@@ -1,0 +1,5 @@
+#include "Input/CommonUIActionRouterBase.h"
+
+UCommonUIActionRouterBase::UCommonUIActionRouterBase()
+{
+}

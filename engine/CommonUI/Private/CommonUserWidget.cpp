@@ -1,0 +1,6 @@
+#include "CommonUserWidget.h"
+
+UCommonUserWidget::UCommonUserWidget(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

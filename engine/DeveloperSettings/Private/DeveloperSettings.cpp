@@ -1,0 +1,6 @@
+#include "Engine/DeveloperSettings.h"
+
+UDeveloperSettings::UDeveloperSettings(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "UObject/ObjectMacros.h"
+
+#include "DeveloperSettings.generated.h"
+
+// The base of project settings classes; their values live in the class default object.
+UCLASS(Abstract)
+class DEVELOPERSETTINGS_API UDeveloperSettings : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UDeveloperSettings(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};

@@ -1,0 +1,6 @@
+#include "Components/BoxComponent.h"
+
+UBoxComponent::UBoxComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,7 @@
+#include "Components/MeshComponent.h"
+
+UMeshComponent::UMeshComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+	CastShadow = true;
+}

@@ -1,0 +1,6 @@
+#include "Components/ShapeComponent.h"
+
+UShapeComponent::UShapeComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

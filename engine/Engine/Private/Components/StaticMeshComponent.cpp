@@ -1,0 +1,6 @@
+#include "Components/StaticMeshComponent.h"
+
+UStaticMeshComponent::UStaticMeshComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

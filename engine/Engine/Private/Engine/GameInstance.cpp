@@ -1,0 +1,6 @@
+#include "Engine/GameInstance.h"
+
+UGameInstance::UGameInstance(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

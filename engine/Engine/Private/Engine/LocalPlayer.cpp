@@ -1,0 +1,6 @@
+#include "Engine/LocalPlayer.h"
+
+ULocalPlayer::ULocalPlayer(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Engine/Player.h"
+
+UPlayer::UPlayer(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

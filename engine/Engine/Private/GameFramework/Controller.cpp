@@ -1,0 +1,6 @@
+#include "GameFramework/Controller.h"
+
+AController::AController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

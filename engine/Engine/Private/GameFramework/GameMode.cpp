@@ -1,0 +1,6 @@
+#include "GameFramework/GameMode.h"
+
+AGameMode::AGameMode(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

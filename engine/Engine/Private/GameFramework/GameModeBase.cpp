@@ -1,0 +1,6 @@
+#include "GameFramework/GameModeBase.h"
+
+AGameModeBase::AGameModeBase(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

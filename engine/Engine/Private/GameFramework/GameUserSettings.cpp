@@ -1,0 +1,6 @@
+#include "GameFramework/GameUserSettings.h"
+
+UGameUserSettings::UGameUserSettings(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

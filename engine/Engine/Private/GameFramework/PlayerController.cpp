@@ -1,0 +1,6 @@
+#include "GameFramework/PlayerController.h"
+
+APlayerController::APlayerController(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

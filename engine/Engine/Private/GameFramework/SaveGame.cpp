@@ -1,0 +1,6 @@
+#include "GameFramework/SaveGame.h"
+
+USaveGame::USaveGame(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Sound/SoundBase.h"
+
+USoundBase::USoundBase(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Sound/SoundWave.h"
+
+USoundWave::USoundWave(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+}

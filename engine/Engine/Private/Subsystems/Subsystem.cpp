@@ -1,0 +1,6 @@
+#include "Subsystems/Subsystem.h"
+
+USubsystem::USubsystem()
+	: UObject(FObjectInitializer::Get())
+{
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "UObject/ObjectMacros.h"
+
+#include "Texture.generated.h"
+
+UCLASS(Abstract, BlueprintType)
+class ENGINE_API UTexture : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UTexture(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "UObject/ObjectMacros.h"
+
+#include "Subsystem.generated.h"
+
+// An object that the engine creates once per owner (a local player, for instance) and keeps beside it.
+UCLASS(Abstract)
+class ENGINE_API USubsystem : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	USubsystem();
+};

@@ -1,0 +1,3 @@
+#include "GameplayTagContainer.h"
+
+const FGameplayTag FGameplayTag::EmptyTag;

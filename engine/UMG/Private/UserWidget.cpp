@@ -1,0 +1,6 @@
+#include "Blueprint/UserWidget.h"
+
+UUserWidget::UUserWidget(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Components/Visual.h"
+
+UVisual::UVisual(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,6 @@
+#include "Components/Widget.h"
+
+UWidget::UWidget(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,5 @@
+#include "Settings/QV_DeveloperSettings.h"
+
+UQV_DeveloperSettings::UQV_DeveloperSettings()
+{
+}

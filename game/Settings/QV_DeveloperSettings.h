@@ -1,0 +1,16 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Engine/DeveloperSettings.h"
+
+#include "QV_DeveloperSettings.generated.h"
+
+// Project settings of the game, read from the project's default game configuration.
+UCLASS(config=Game, defaultconfig)
+class QUORVANE_API UQV_DeveloperSettings : public UDeveloperSettings
+{
+	GENERATED_BODY()
+
+public:
+	UQV_DeveloperSettings();
+};

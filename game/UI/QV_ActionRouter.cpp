@@ -1,0 +1,5 @@
+#include "UI/QV_ActionRouter.h"
+
+UQV_ActionRouter::UQV_ActionRouter()
+{
+}

@@ -1,0 +1,6 @@
+#include "FSLBPLibrary.h"
+
+UFSLBPLibrary::UFSLBPLibrary(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+}
