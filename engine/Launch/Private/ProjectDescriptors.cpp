@@ -24,15 +24,19 @@ namespace
 		return FString(UTF8_TO_TCHAR(Utf8.c_str()));
 	}
 
-	// The descriptor's JSON object; never throws, whatever the bytes are.
-	bool ReadJsonObject(const FString& FileName, nlohmann::json& OutObject, FString& OutFailReason)
+	bool LoadBytes(const FString& FileName, TArray<uint8>& OutBytes, FString& OutFailReason)
 	{
-		TArray<uint8> Bytes;
-		if (!FFileHelper::LoadFileToArray(Bytes, *FileName))
+		if (!FFileHelper::LoadFileToArray(OutBytes, *FileName))
 		{
 			OutFailReason = FString::Printf(TEXT("%s cannot be read"), *FPaths::GetCleanFilename(FileName));
 			return false;
 		}
+		return true;
+	}
+
+	// The descriptor's JSON object; never throws, whatever the bytes are.
+	bool ReadJsonObject(const TArray<uint8>& Bytes, const FString& FileName, nlohmann::json& OutObject, FString& OutFailReason)
+	{
 		OutObject = nlohmann::json::parse(Bytes.GetData(), Bytes.GetData() + Bytes.Num(), nullptr, false);
 		if (OutObject.is_discarded() || !OutObject.is_object())
 		{
@@ -154,8 +158,14 @@ bool FModuleDescriptor::IsLoadedInGame() const
 
 bool FProjectDescriptor::Load(const FString& FileName, FString& OutFailReason)
 {
+	TArray<uint8> Bytes;
+	return LoadBytes(FileName, Bytes, OutFailReason) && Read(Bytes, FileName, OutFailReason);
+}
+
+bool FProjectDescriptor::Read(const TArray<uint8>& Bytes, const FString& FileName, FString& OutFailReason)
+{
 	nlohmann::json Object;
-	if (!ReadJsonObject(FileName, Object, OutFailReason))
+	if (!ReadJsonObject(Bytes, FileName, Object, OutFailReason))
 	{
 		return false;
 	}
@@ -200,8 +210,14 @@ bool FProjectDescriptor::Load(const FString& FileName, FString& OutFailReason)
 
 bool FPluginDescriptor::Load(const FString& FileName, FString& OutFailReason)
 {
+	TArray<uint8> Bytes;
+	return LoadBytes(FileName, Bytes, OutFailReason) && Read(Bytes, FileName, OutFailReason);
+}
+
+bool FPluginDescriptor::Read(const TArray<uint8>& Bytes, const FString& FileName, FString& OutFailReason)
+{
 	nlohmann::json Object;
-	if (!ReadJsonObject(FileName, Object, OutFailReason))
+	if (!ReadJsonObject(Bytes, FileName, Object, OutFailReason))
 	{
 		return false;
 	}

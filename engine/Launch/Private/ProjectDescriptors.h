@@ -76,6 +76,8 @@ struct FProjectDescriptor
 
 	// False, with the reason, for a file that cannot be read or is not a project descriptor.
 	bool Load(const FString& FileName, FString& OutFailReason);
+	// The same for the file's bytes; FileName only names it in the reason.
+	bool Read(const TArray<uint8>& Bytes, const FString& FileName, FString& OutFailReason);
 };
 
 // A .uplugin file: the plug-in's modules.
@@ -85,4 +87,5 @@ struct FPluginDescriptor
 	bool bEnabledByDefault = true;
 
 	bool Load(const FString& FileName, FString& OutFailReason);
+	bool Read(const TArray<uint8>& Bytes, const FString& FileName, FString& OutFailReason);
 };
