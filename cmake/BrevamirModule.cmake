@@ -6,7 +6,15 @@
 #     [PRIVATE_DEPENDS <Module>...]
 #     [LIBRARIES <lib>...]       third-party libraries (imported targets or plain names)
 #     [TEST_LIBRARIES <lib>...]  extra libraries for the module's test executable
+#     [SCRIPT_ENTRY_CONVENTION owned-copies|const-references]
+#                                overrides the header tool's convention for the module
+#                                (tools/header_tool/conventions.py chooses it by name)
 #     [NO_TEST_MAIN])            the module's Tests/ folder brings its own main()
+#
+# Reflected headers (Public/ and Private/) go through the header tool; reflected
+# headers in Tests/ form a test-only module "<Name>Tests" ("/Script/<Name>Tests").
+# Test executables of modules that depend on CoreUObject also link
+# CoreUObjectTestSupport, which builds the registered types before the first test.
 #
 # Every module is one static library. Modules register their types from static
 # objects, so every dependent links them whole; otherwise the linker would drop a
@@ -28,11 +36,13 @@ endfunction()
 # Runs the header tool over the reflected headers among HEADERS and adds what it writes to TARGET.
 # MODULE names the module (its package is "/Script/<MODULE>" and the tool's script-entry convention
 # is chosen by it); the outputs go to OUT_DIR. The list of outputs is known at configure time: one
-# pair per reflected header plus the module's package file.
+# pair per reflected header plus the module's package file. CONVENTION (owned-copies or
+# const-references) overrides the script-entry convention that tools/header_tool/conventions.py
+# gives the module by its name.
 #
-# brevamir_reflect(<Target> [MODULE <Name>] [OUT_DIR <dir>] HEADERS <header>...)
+# brevamir_reflect(<Target> [MODULE <Name>] [OUT_DIR <dir>] [CONVENTION <convention>] HEADERS <header>...)
 function(brevamir_reflect TARGET)
-	cmake_parse_arguments(R "" "MODULE;OUT_DIR" "HEADERS" ${ARGN})
+	cmake_parse_arguments(R "" "MODULE;OUT_DIR;CONVENTION" "HEADERS" ${ARGN})
 	if(NOT R_MODULE)
 		set(R_MODULE ${TARGET})
 	endif()
@@ -58,6 +68,11 @@ function(brevamir_reflect TARGET)
 		list(APPEND outputs "${out_dir}/${stem}.generated.h" "${out_dir}/${stem}.gen.cpp")
 	endforeach()
 
+	set(convention_args)
+	if(R_CONVENTION)
+		set(convention_args --script-entry-convention "${R_CONVENTION}")
+	endif()
+
 	file(GLOB tool_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/header_tool/*.py")
 	set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${R_MODULE}.reflected.txt")
 	string(REPLACE ";" "\n" list_text "${reflected}")
@@ -69,6 +84,7 @@ function(brevamir_reflect TARGET)
 			--source-root "${CMAKE_CURRENT_SOURCE_DIR}"
 			--output "${out_dir}"
 			--headers "${list_file}"
+			${convention_args}
 		DEPENDS ${reflected} ${tool_sources} "${list_file}"
 		COMMENT "Generating reflection code for ${R_MODULE}"
 		VERBATIM)
@@ -77,7 +93,7 @@ function(brevamir_reflect TARGET)
 endfunction()
 
 function(brevamir_module NAME)
-	cmake_parse_arguments(M "NO_TEST_MAIN" "LAYOUT" "DEPENDS;PRIVATE_DEPENDS;LIBRARIES;TEST_LIBRARIES" ${ARGN})
+	cmake_parse_arguments(M "NO_TEST_MAIN" "LAYOUT;SCRIPT_ENTRY_CONVENTION" "DEPENDS;PRIVATE_DEPENDS;LIBRARIES;TEST_LIBRARIES" ${ARGN})
 	if(NOT M_LAYOUT)
 		set(M_LAYOUT engine)
 	endif()
@@ -105,7 +121,7 @@ function(brevamir_module NAME)
 	brevamir_whole_archive(public_deps ${M_DEPENDS})
 	brevamir_whole_archive(private_deps ${M_PRIVATE_DEPENDS})
 	target_link_libraries(${NAME} PUBLIC ${public_deps} ${M_LIBRARIES} PRIVATE ${private_deps})
-	brevamir_reflect(${NAME} HEADERS ${headers})
+	brevamir_reflect(${NAME} CONVENTION "${M_SCRIPT_ENTRY_CONVENTION}" HEADERS ${headers})
 
 	file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS Tests/*.cpp)
 	if(test_sources AND BREVAMIR_BUILD_TESTS)
@@ -125,7 +141,8 @@ function(brevamir_module NAME)
 			"BREVAMIR_TESTDATA_DIR=\"${BREVAMIR_TESTDATA_DIR}\"")
 		# Reflected headers in Tests/ form a test-only module, "/Script/<Name>Tests".
 		file(GLOB_RECURSE test_headers CONFIGURE_DEPENDS Tests/*.h)
-		brevamir_reflect(${test_target} MODULE ${test_target} OUT_DIR "${CMAKE_CURRENT_BINARY_DIR}/Generated/Tests" HEADERS ${test_headers})
+		brevamir_reflect(${test_target} MODULE ${test_target} OUT_DIR "${CMAKE_CURRENT_BINARY_DIR}/Generated/Tests"
+			CONVENTION "${M_SCRIPT_ENTRY_CONVENTION}" HEADERS ${test_headers})
 		gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST
 			PROPERTIES LABELS ${NAME})
 		set_property(GLOBAL PROPERTY BREVAMIR_MODULE_TESTS_${NAME} ${test_target})
@@ -138,6 +155,22 @@ function(brevamir_module NAME)
 		set_property(GLOBAL PROPERTY BREVAMIR_TEST_SUPPORT_SCHEDULED TRUE)
 		cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL brevamir_link_test_support)
 	endif()
+endfunction()
+
+# brevamir_fuzz_target(<name>_fuzz SOURCES <file>... DEPENDS <Module>... [LIBRARIES <lib>...])
+# A libFuzzer target, built only in the fuzz configuration (clang). It may reach the
+# private headers of the modules it fuzzes.
+function(brevamir_fuzz_target NAME)
+	cmake_parse_arguments(F "" "" "SOURCES;DEPENDS;LIBRARIES" ${ARGN})
+	add_executable(${NAME} ${F_SOURCES})
+	target_compile_options(${NAME} PRIVATE ${BREVAMIR_WARNINGS} -fsanitize=fuzzer)
+	target_link_options(${NAME} PRIVATE -fsanitize=fuzzer)
+	brevamir_whole_archive(modules ${F_DEPENDS})
+	target_link_libraries(${NAME} PRIVATE ${modules} ${F_LIBRARIES})
+	foreach(module IN LISTS F_DEPENDS)
+		target_include_directories(${NAME} PRIVATE "$<TARGET_PROPERTY:${module},SOURCE_DIR>/Private")
+	endforeach()
+	set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
 endfunction()
 
 # Runs once every module is known: the test executable of each module that depends on CoreUObject,
@@ -168,20 +201,4 @@ function(brevamir_link_test_support)
 			target_link_libraries(${test_target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,CoreUObjectTestSupport>")
 		endif()
 	endforeach()
-endfunction()
-
-# brevamir_fuzz_target(<name>_fuzz SOURCES <file>... DEPENDS <Module>... [LIBRARIES <lib>...])
-# A libFuzzer target, built only in the fuzz configuration (clang). It may reach the
-# private headers of the modules it fuzzes.
-function(brevamir_fuzz_target NAME)
-	cmake_parse_arguments(F "" "" "SOURCES;DEPENDS;LIBRARIES" ${ARGN})
-	add_executable(${NAME} ${F_SOURCES})
-	target_compile_options(${NAME} PRIVATE ${BREVAMIR_WARNINGS} -fsanitize=fuzzer)
-	target_link_options(${NAME} PRIVATE -fsanitize=fuzzer)
-	brevamir_whole_archive(modules ${F_DEPENDS})
-	target_link_libraries(${NAME} PRIVATE ${modules} ${F_LIBRARIES})
-	foreach(module IN LISTS F_DEPENDS)
-		target_include_directories(${NAME} PRIVATE "$<TARGET_PROPERTY:${module},SOURCE_DIR>/Private")
-	endforeach()
-	set_target_properties(${NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
 endfunction()

@@ -109,7 +109,7 @@ TEST(Registration, CatalogueOfBasesConfigurationAndFlags)
 		SCOPED_TRACE(Utf8(Case.Name));
 		UClass* Class = Case.StaticClass();
 		EXPECT_EQ(Class->GetSuperClass(), Case.SuperClass());
-		EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_Native));
+		EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Native | CLASS_RequiredAPI));
 		EXPECT_EQ(Class->GetClassFlags() & Checked, Case.Flags);
 		EXPECT_EQ(Class->ClassWithin, Case.WithinClass ? Case.WithinClass() : UObject::StaticClass());
 		EXPECT_EQ(Class->Interfaces.Num(), 0);

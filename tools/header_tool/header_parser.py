@@ -403,9 +403,10 @@ class HeaderParser:
 			cursor.fail('USTRUCT must be followed by a structure declaration')
 		cursor.next()
 		has_api = self._skip_api_and_attributes()
-		name = cursor.expect_ident('the structure name').text
+		name_tok = cursor.expect_ident('the structure name')
+		name = name_tok.text
 		if not re.match(r'^F[A-Za-z0-9_]+$', name):
-			cursor.fail(f"reflected structure '{name}' must be named with the prefix F")
+			cursor.fail(f"reflected structure '{name}' must be named with the prefix F", name_tok.line)
 		cursor.accept_ident('final')
 		super_name = None
 		if cursor.peek() is not None and cursor.peek().is_punct(':'):
@@ -542,14 +543,14 @@ class HeaderParser:
 		bitfield = False
 		for index, tok in enumerate(tokens):
 			if tok.kind == 'punct':
-				if tok.text in '(<[':
-					depth += 1
-				elif tok.text in ')>]':
-					depth -= 1
-				elif depth == 0 and tok.text in ('=', '{', ':', '['):
+				if depth == 0 and tok.text in ('=', '{', ':', '['):
 					end = index
 					bitfield = tok.text == ':'
 					break
+				elif tok.text in ('(', '<', '['):
+					depth += 1
+				elif tok.text in (')', '>', ']'):
+					depth -= 1
 				elif depth == 0 and tok.text == ',':
 					raise HeaderError(path, line, 'one UPROPERTY declares one member')
 		declarator = tokens[:end]

@@ -49,6 +49,8 @@ TEST(GarbageCollection, RootsAndReflectedReferencesKeepObjectsAlive)
 	UFixtureObject* ByStructArray = MakeObject();
 	UFixtureObject* ByHook = MakeObject();
 	UFixtureObject* ByChain = MakeObject();
+	UFixtureObject* ByStaticArray = MakeObject();
+	Root->Pair[1] = ByStaticArray;
 	Root->Target = ByPointer;
 	Root->Items.Add(ByArray);
 	Root->Lookup.Add(TEXT("Key"), ByMap);
@@ -63,7 +65,7 @@ TEST(GarbageCollection, RootsAndReflectedReferencesKeepObjectsAlive)
 	Root->Weak = WeaklyHeld.Get();
 	Root->Soft = WeaklyHeld.Get();
 
-	TArray<TWeakObjectPtr<UFixtureObject>> Kept = {Root, ByPointer, ByArray, ByMap, ByStruct, ByStructArray, ByHook, ByChain};
+	TArray<TWeakObjectPtr<UFixtureObject>> Kept = {Root, ByPointer, ByArray, ByMap, ByStruct, ByStructArray, ByHook, ByChain, ByStaticArray};
 	CollectGarbage();
 	for (int32 Index = 0; Index < Kept.Num(); ++Index)
 	{

@@ -146,6 +146,9 @@ public:
 	TMap<FName, UObject*> Lookup;
 
 	UPROPERTY()
+	TObjectPtr<UObject> Pair[2];
+
+	UPROPERTY()
 	FFixturePoint Point;
 
 	UPROPERTY()

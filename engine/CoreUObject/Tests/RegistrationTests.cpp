@@ -183,6 +183,10 @@ TEST(Registration, PropertiesKnowTheirKindOffsetAndFlags)
 	ASSERT_NE(Lookup, nullptr);
 	EXPECT_NE(CastField<FNameProperty>(Lookup->KeyProp), nullptr);
 	EXPECT_NE(CastField<FObjectProperty>(Lookup->ValueProp), nullptr);
+	FObjectProperty* Pair = PropertyOf<FObjectProperty>(Class, TEXT("Pair"));
+	ASSERT_NE(Pair, nullptr);
+	EXPECT_EQ(Pair->ArrayDim, 2);
+	EXPECT_EQ(Pair->GetSize(), static_cast<int32>(sizeof(UFixtureObject::Pair)));
 
 	FEnumProperty* Mode = PropertyOf<FEnumProperty>(Class, TEXT("Mode"));
 	ASSERT_NE(Mode, nullptr);
