@@ -1,6 +1,7 @@
 #include "EngineLoop.h"
 
 #include "Engine/World.h"
+#include "Framework/Application/SlateApplication.h"
 #include "HAL/IConsoleManager.h"
 #include "HAL/PlatformTime.h"
 #include "Misc/ConfigCacheIni.h"
@@ -30,6 +31,9 @@ bool FEngineLoop::PreInit(int32 ArgC, char** ArgV, FString& OutError)
 	SavedBefore = FUserFileSnapshot::Take(SavedDir);
 
 	ProcessNewlyLoadedUObjects();
+
+	// The user-interface application exists before any module starts, as modules may use it at start-up.
+	FSlateApplication::Create();
 
 	if (!ModuleLoader.ReadDescriptors(FPaths::GetProjectFilePath(), OutError) || !ModuleLoader.LoadAllPhases(OutError))
 	{
@@ -122,6 +126,10 @@ void FEngineLoop::Tick()
 	{
 		World->Tick(LEVELTICK_All, DeltaSeconds);
 	}
+	if (FSlateApplication::IsInitialized())
+	{
+		FSlateApplication::Get().Tick();
+	}
 	++FramesTicked;
 }
 
@@ -151,6 +159,10 @@ void FEngineLoop::Exit()
 	bExited = true;
 	ExitGame();
 	FModuleManager::Get().UnloadModulesAtShutdown();
+	if (FSlateApplication::IsInitialized())
+	{
+		FSlateApplication::Shutdown();
+	}
 	UserSettings.Reset();
 	CollectGarbage(RF_NoFlags);
 	FCoreStartup::Exit();

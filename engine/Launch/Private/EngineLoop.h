@@ -10,7 +10,7 @@
 class UWorld;
 
 // One run of the engine, in the engine's order: PreInit (command line and paths, configuration, the registered types,
-// the modules of the project's descriptors), InitGame (user settings, game instance start-up, the game world), Tick
+// the user-interface application, the modules of the project's descriptors), InitGame (user settings, game instance start-up, the game world), Tick
 // once per frame, ExitGame (game instance shut-down), Exit (modules in reverse order, a last garbage collection, the
 // configuration written). Static registration has run before main.
 class FEngineLoop
