@@ -202,7 +202,12 @@ public:
 		return Index;
 	}
 
-	ElementType& AddZeroed_GetRef() { return Data[AddZeroed()]; }
+	// The index first: growing may move Data, and Data[AddZeroed()] would read the old pointer.
+	ElementType& AddZeroed_GetRef()
+	{
+		const SizeType Index = AddZeroed();
+		return Data[Index];
+	}
 
 	SizeType AddDefaulted(SizeType Count = 1)
 	{
@@ -214,7 +219,11 @@ public:
 		return Index;
 	}
 
-	ElementType& AddDefaulted_GetRef() { return Data[AddDefaulted()]; }
+	ElementType& AddDefaulted_GetRef()
+	{
+		const SizeType Index = AddDefaulted();
+		return Data[Index];
+	}
 
 	SizeType Insert(ElementType&& Item, SizeType Index)
 	{
