@@ -105,6 +105,23 @@ namespace
 		return Type;
 	}
 
+	// Type texts of one save or load: each structure's fields are described once, not per element.
+	class FTypeTexts
+	{
+	public:
+		const FString& Get(const FProperty* Property)
+		{
+			if (const FString* Known = Texts.Find(Property))
+			{
+				return *Known;
+			}
+			return Texts.Add(Property, DescribeType(Property));
+		}
+
+	private:
+		TMap<const FProperty*, FString> Texts;
+	};
+
 	// The fewest bytes one element can take, so that a stored count is checked against what is left.
 	int64 MinEncodedSize(const FProperty* Property)
 	{
@@ -123,9 +140,9 @@ namespace
 		return 4;
 	}
 
-	void WriteTaggedFields(TArray<uint8>& Out, const UStruct* Struct, const void* Container);
+	void WriteTaggedFields(TArray<uint8>& Out, const UStruct* Struct, const void* Container, FTypeTexts& Types);
 
-	void WriteElement(TArray<uint8>& Out, const FProperty* Property, const void* Value)
+	void WriteElement(TArray<uint8>& Out, const FProperty* Property, const void* Value, FTypeTexts& Types)
 	{
 		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property))
 		{
@@ -158,7 +175,7 @@ namespace
 		}
 		else if (const FStructProperty* Struct = CastField<FStructProperty>(Property))
 		{
-			WriteTaggedFields(Out, Struct->Struct, Value);
+			WriteTaggedFields(Out, Struct->Struct, Value, Types);
 		}
 		else if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
 		{
@@ -167,7 +184,7 @@ namespace
 			WriteUInt32(Out, static_cast<uint32>(Num));
 			for (int32 Index = 0; Index < Num; ++Index)
 			{
-				WriteElement(Out, Array->Inner, Array->GetElement(ArrayValue, Index));
+				WriteElement(Out, Array->Inner, Array->GetElement(ArrayValue, Index), Types);
 			}
 		}
 		else if (const FMapProperty* Map = CastField<FMapProperty>(Property))
@@ -178,16 +195,17 @@ namespace
 			{
 				TArray<uint8>* Out;
 				const FMapProperty* Map;
-			} Writer{&Out, Map};
+				FTypeTexts* Types;
+			} Writer{&Out, Map, &Types};
 			Map->MapOps->ForEach(MapValue, [](void* Context, const void* Key, void* PairValue) {
 				FPairWriter& PairWriter = *static_cast<FPairWriter*>(Context);
-				WriteElement(*PairWriter.Out, PairWriter.Map->KeyProp, Key);
-				WriteElement(*PairWriter.Out, PairWriter.Map->ValueProp, PairValue);
+				WriteElement(*PairWriter.Out, PairWriter.Map->KeyProp, Key, *PairWriter.Types);
+				WriteElement(*PairWriter.Out, PairWriter.Map->ValueProp, PairValue, *PairWriter.Types);
 			}, &Writer);
 		}
 	}
 
-	void WriteTaggedFields(TArray<uint8>& Out, const UStruct* Struct, const void* Container)
+	void WriteTaggedFields(TArray<uint8>& Out, const UStruct* Struct, const void* Container, FTypeTexts& Types)
 	{
 		for (const FProperty* Property = Struct->PropertyLink; Property; Property = Property->PropertyLinkNext)
 		{
@@ -196,12 +214,12 @@ namespace
 				continue;
 			}
 			WriteString(Out, Property->GetName());
-			WriteString(Out, DescribeType(Property));
+			WriteString(Out, Types.Get(Property));
 			const int32 SizeAt = Out.AddUninitialized(4);
 			const int32 ValueStart = Out.Num();
 			for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
 			{
-				WriteElement(Out, Property, Property->ContainerPtrToValuePtr<uint8>(Container, Index));
+				WriteElement(Out, Property, Property->ContainerPtrToValuePtr<uint8>(Container, Index), Types);
 			}
 			PatchUInt32(Out, SizeAt, static_cast<uint32>(Out.Num() - ValueStart));
 		}
@@ -223,9 +241,9 @@ namespace
 		return Object;
 	}
 
-	bool ReadTaggedFields(FSaveGameByteReader& Reader, const UStruct* Struct, void* Container, int32 Depth);
+	bool ReadTaggedFields(FSaveGameByteReader& Reader, const UStruct* Struct, void* Container, int32 Depth, FTypeTexts& Types);
 
-	bool ReadElement(FSaveGameByteReader& Reader, const FProperty* Property, void* Value, int32 Depth)
+	bool ReadElement(FSaveGameByteReader& Reader, const FProperty* Property, void* Value, int32 Depth, FTypeTexts& Types)
 	{
 		if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property))
 		{
@@ -275,7 +293,7 @@ namespace
 		}
 		else if (const FStructProperty* Struct = CastField<FStructProperty>(Property))
 		{
-			return ReadTaggedFields(Reader, Struct->Struct, Value, Depth + 1);
+			return ReadTaggedFields(Reader, Struct->Struct, Value, Depth + 1, Types);
 		}
 		else if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
 		{
@@ -287,7 +305,7 @@ namespace
 			Array->Resize(Value, Num);
 			for (int32 Index = 0; Index < Num; ++Index)
 			{
-				if (!ReadElement(Reader, Array->Inner, Array->GetElement(Value, Index), Depth + 1))
+				if (!ReadElement(Reader, Array->Inner, Array->GetElement(Value, Index), Depth + 1, Types))
 				{
 					return false;
 				}
@@ -308,8 +326,8 @@ namespace
 			bool bRead = true;
 			for (int32 Index = 0; Index < Num && bRead; ++Index)
 			{
-				bRead = ReadElement(Reader, KeyProp, Key, Depth + 1)
-					&& ReadElement(Reader, Map->ValueProp, Map->MapOps->FindOrAdd(Value, Key), Depth + 1);
+				bRead = ReadElement(Reader, KeyProp, Key, Depth + 1, Types)
+					&& ReadElement(Reader, Map->ValueProp, Map->MapOps->FindOrAdd(Value, Key), Depth + 1, Types);
 			}
 			KeyProp->DestroyValue(Key);
 			::operator delete(Key, KeyAlignment);
@@ -330,7 +348,7 @@ namespace
 		return nullptr;
 	}
 
-	bool ReadTaggedFields(FSaveGameByteReader& Reader, const UStruct* Struct, void* Container, int32 Depth)
+	bool ReadTaggedFields(FSaveGameByteReader& Reader, const UStruct* Struct, void* Container, int32 Depth, FTypeTexts& Types)
 	{
 		if (Depth > MaxNestingDepth)
 		{
@@ -356,13 +374,13 @@ namespace
 				return false;
 			}
 			const FProperty* Property = FindStoredField(Struct, Name);
-			if (!Property || !DescribeType(Property).Equals(Type, ESearchCase::CaseSensitive))
+			if (!Property || !Types.Get(Property).Equals(Type, ESearchCase::CaseSensitive))
 			{
 				continue;
 			}
 			for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
 			{
-				if (!ReadElement(ValueReader, Property, Property->ContainerPtrToValuePtr<uint8>(Container, Index), Depth))
+				if (!ReadElement(ValueReader, Property, Property->ContainerPtrToValuePtr<uint8>(Container, Index), Depth, Types))
 				{
 					return false;
 				}
@@ -394,7 +412,8 @@ namespace SaveGameSerializer
 		WriteUInt32(OutBytes, SaveGameFormatVersion);
 		const UClass* Class = SaveGameObject.GetClass();
 		WriteString(OutBytes, Class->GetPathName());
-		WriteTaggedFields(OutBytes, Class, &SaveGameObject);
+		FTypeTexts Types;
+		WriteTaggedFields(OutBytes, Class, &SaveGameObject, Types);
 	}
 
 	USaveGame* Read(const uint8* Bytes, int64 Size)
@@ -419,7 +438,8 @@ namespace SaveGameSerializer
 			return nullptr;
 		}
 		USaveGame* Object = NewObject<USaveGame>(GetTransientPackage(), Class);
-		if (!Object || !ReadTaggedFields(Reader, Class, Object, 0) || !Reader.AtEnd())
+		FTypeTexts Types;
+		if (!Object || !ReadTaggedFields(Reader, Class, Object, 0, Types) || !Reader.AtEnd())
 		{
 			// What was read so far is dropped with the object; the caller never sees half a slot.
 			return nullptr;
