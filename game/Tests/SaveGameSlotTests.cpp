@@ -1,3 +1,4 @@
+#include "Gameplay/QV_GameMode.h"
 #include "Gameplay/QV_StickerSheet.h"
 #include "Saves/QV_SaveGame.h"
 
@@ -282,4 +283,32 @@ TEST_F(FSaveGameSlotTest, RejectedSavesKeepThePreviousSlotAndStayInTheSaveFolder
 	ASSERT_TRUE(FFileHelper::LoadFileToArray(After, *SlotFile(TEXT("Slot"))));
 	EXPECT_EQ(After, Before);
 	EXPECT_EQ(UGameplayStatics::LoadGameFromSlot(TEXT("Missing"), 0), nullptr);
+}
+
+TEST_F(FSaveGameSlotTest, MapFieldsOfContentSubclassesRoundTrip)
+{
+	FProperty* StackTemplate = AQV_GameMode::StaticClass()->FindPropertyByName(TEXT("StickerStack"));
+	ASSERT_NE(StackTemplate, nullptr);
+	FContentClassBuilder Subclass(TEXT("BP_DepthSave_C"), UQV_SaveGame::StaticClass());
+	Subclass.AddVariable(TEXT("Depths"), FContentPropertyType::Like(StackTemplate));
+	UClass* Class = Subclass.Build();
+	USaveGame* Save = UGameplayStatics::CreateSaveGameObject(Class);
+	ASSERT_NE(Save, nullptr);
+
+	using FDepths = TMap<AActor*, float>;
+	FProperty* Depths = Class->FindPropertyByName(TEXT("Depths"));
+	AActor* Sheet = GetMutableDefault<AQV_StickerSheet>();
+	Depths->ContainerPtrToValuePtr<FDepths>(Save)->Add(Sheet, 1.5f);
+	Depths->ContainerPtrToValuePtr<FDepths>(Save)->Add(nullptr, 2.5f);
+
+	TArray<uint8> Bytes;
+	ASSERT_TRUE(UGameplayStatics::SaveGameToMemory(Save, Bytes));
+	USaveGame* Loaded = UGameplayStatics::LoadGameFromMemory(Bytes);
+	ASSERT_NE(Loaded, nullptr);
+	const FDepths& Restored = *Depths->ContainerPtrToValuePtr<FDepths>(Loaded);
+	ASSERT_EQ(Restored.Num(), 2);
+	ASSERT_NE(Restored.Find(Sheet), nullptr);
+	EXPECT_EQ(*Restored.Find(Sheet), 1.5f);
+	ASSERT_NE(Restored.Find(nullptr), nullptr);
+	EXPECT_EQ(*Restored.Find(nullptr), 2.5f);
 }
