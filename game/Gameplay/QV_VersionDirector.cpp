@@ -14,3 +14,8 @@ void AQV_VersionDirector::Tick(float DeltaTime)
 {
 	Super::Tick(DeltaTime);
 }
+
+FString AQV_VersionDirector::GetSourceControlVersion()
+{
+	return TEXT("<version_from_ci>");
+}

@@ -14,6 +14,10 @@ class QUORVANE_API AQV_VersionDirector : public AActor
 public:
 	AQV_VersionDirector();
 
+	// Replaced by the build pipeline; a local build shows the placeholder.
+	UFUNCTION(BlueprintPure, Category="Version")
+	static FString GetSourceControlVersion();
+
 protected:
 	virtual void BeginPlay() override;
 

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "PerPlatformProperties.h"
 #include "UObject/ObjectMacros.h"
 
 #include "Texture.generated.h"
@@ -13,4 +14,8 @@ class ENGINE_API UTexture : public UObject
 
 public:
 	UTexture(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Scale applied when the texture is cooked; 0 lets the texture group decide.
+	UPROPERTY(EditAnywhere, Category="Compression")
+	FPerPlatformFloat Downscale;
 };

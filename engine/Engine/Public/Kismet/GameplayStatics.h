@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Kismet/BlueprintFunctionLibrary.h"
+#include "Templates/SubclassOf.h"
+
+#include "GameplayStatics.generated.h"
+
+class USaveGame;
+
+UCLASS()
+class ENGINE_API UGameplayStatics : public UBlueprintFunctionLibrary
+{
+	GENERATED_BODY()
+
+public:
+	UGameplayStatics(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Save slots: slot S is the file "SaveGames/S.sav" of the project's saved folder.
+	UFUNCTION(BlueprintCallable, Category="Game")
+	static USaveGame* CreateSaveGameObject(TSubclassOf<USaveGame> SaveGameClass);
+
+	UFUNCTION(BlueprintCallable, Category="Game")
+	static bool SaveGameToSlot(USaveGame* SaveGameObject, const FString& SlotName, const int32 UserIndex);
+
+	UFUNCTION(BlueprintCallable, Category="Game")
+	static USaveGame* LoadGameFromSlot(const FString& SlotName, const int32 UserIndex);
+
+	UFUNCTION(BlueprintCallable, Category="Game")
+	static bool DoesSaveGameExist(const FString& SlotName, const int32 UserIndex);
+
+	static bool SaveGameToMemory(USaveGame* SaveGameObject, TArray<uint8>& OutSaveData);
+	static USaveGame* LoadGameFromMemory(const TArray<uint8>& InSaveData);
+};
