@@ -13,4 +13,7 @@ class ENGINE_API UTexture : public UObject
 
 public:
 	UTexture(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Hands the texture's current pixels to the renderer.
+	virtual void UpdateResource();
 };
