@@ -9,9 +9,7 @@ struct ENGINE_API FTexture2DMipMap
 {
 	FTexture2DMipMap() = default;
 	FTexture2DMipMap(int32 InSizeX, int32 InSizeY, int32 InSizeZ = 1)
-		: SizeX(InSizeX)
-		, SizeY(InSizeY)
-		, SizeZ(InSizeZ)
+	    : SizeX(InSizeX), SizeY(InSizeY), SizeZ(InSizeZ)
 	{
 	}
 

@@ -213,7 +213,7 @@ TEST_F(FSLTexture, RefusalsReportTheirResultAndLeaveTheTextureUnwritten)
 	    {"sticker.pn", Png, EImageConversionResult::UnknownError},
 	    {"sticker.", Png, EImageConversionResult::UnknownError},
 	    // Only A to Z fold: a dotted capital I is no "i".
-	    {"icon.\xC4\xB0" "CO", IconHolding(Png), EImageConversionResult::UnknownError},
+	    {"icon.\u0130CO", IconHolding(Png), EImageConversionResult::UnknownError},
 	    {"empty.png", "", EImageConversionResult::UnknownError},
 	    {"cut.png", Png.substr(0, Png.size() / 2), EImageConversionResult::UnknownError},
 	    {"flat.bmp", ZeroSizedBitmap(0, 4), EImageConversionResult::UnknownError},

@@ -3,7 +3,7 @@
 #include "Misc/AssertionMacros.h"
 
 FBulkData::FBulkData(FBulkData&& Other)
-	: Bytes(MoveTemp(Other.Bytes))
+    : Bytes(MoveTemp(Other.Bytes))
 {
 	check(Other.LockStatus == 0);
 }

@@ -40,7 +40,7 @@ private:
 	mutable uint32 LockStatus = 0;
 };
 
-template <typename ElementType>
+template<typename ElementType>
 class TBulkData : public FBulkData
 {
 public:
