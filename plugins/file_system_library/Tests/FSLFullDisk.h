@@ -1,43 +1,18 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "GenericPlatform/GenericPlatformFile.h"
-#include "HAL/PlatformFileManager.h"
+#include "Tests/PlatformFileTestDoubles.h"
 
 // A platform file on top of the chain whose writes stop after a number of bytes, as on a full disk.
-class FFSLFullDisk final : public IPlatformFile
+class FFSLFullDisk final : public FForwardingPlatformFile
 {
 public:
 	explicit FFSLFullDisk(int64 InRoom)
-	    : Lower(&FPlatformFileManager::Get().GetPlatformFile()), Room(InRoom)
+	    : Room(InRoom), Scope(*this)
 	{
-		FPlatformFileManager::Get().SetPlatformFile(*this);
 	}
 
-	~FFSLFullDisk() override
-	{
-		FPlatformFileManager::Get().SetPlatformFile(*Lower);
-	}
-
-	bool Initialize(IPlatformFile* Inner, const TCHAR* CmdLine) override
-	{
-		Lower = Inner;
-		return true;
-	}
-	IPlatformFile* GetLowerLevel() override { return Lower; }
-	void SetLowerLevel(IPlatformFile* NewLowerLevel) override { Lower = NewLowerLevel; }
 	const TCHAR* GetName() const override { return TEXT("FullDisk"); }
-	bool FileExists(const TCHAR* Filename) override { return Lower->FileExists(Filename); }
-	int64 FileSize(const TCHAR* Filename) override { return Lower->FileSize(Filename); }
-	bool DeleteFile(const TCHAR* Filename) override { return Lower->DeleteFile(Filename); }
-	bool IsReadOnly(const TCHAR* Filename) override { return Lower->IsReadOnly(Filename); }
-	bool MoveFile(const TCHAR* To, const TCHAR* From) override { return Lower->MoveFile(To, From); }
-	bool SetReadOnly(const TCHAR* Filename, bool bNewReadOnlyValue) override { return Lower->SetReadOnly(Filename, bNewReadOnlyValue); }
-	IFileHandle* OpenRead(const TCHAR* Filename, bool bAllowWrite) override { return Lower->OpenRead(Filename, bAllowWrite); }
-	bool DirectoryExists(const TCHAR* Directory) override { return Lower->DirectoryExists(Directory); }
-	bool CreateDirectory(const TCHAR* Directory) override { return Lower->CreateDirectory(Directory); }
-	bool DeleteDirectory(const TCHAR* Directory) override { return Lower->DeleteDirectory(Directory); }
-	bool IterateDirectory(const TCHAR* Directory, FDirectoryVisitor& Visitor) override { return Lower->IterateDirectory(Directory, Visitor); }
 
 	IFileHandle* OpenWrite(const TCHAR* Filename, bool bAppend, bool bAllowRead) override
 	{
@@ -73,6 +48,6 @@ private:
 		int64& Room;
 	};
 
-	IPlatformFile* Lower;
 	int64 Room;
+	FScopedPlatformFile Scope;
 };
