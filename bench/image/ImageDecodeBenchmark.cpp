@@ -2,8 +2,14 @@
 // (compressed bytes in, BGRA at 8 bits out, as a texture load does) against the bare library
 // decoding the same bytes into a buffer, and against stb_image where it reads the format.
 // The images are made at start-up; the ratios (ours / theirs) are printed after the runs.
+// GetTexture runs the whole texture load of a file object: the file read (from the page cache
+// after the first run), the decode and the copy into a new texture's mip.
+#include "Engine/Texture2D.h"
+#include "FSLFile.h"
 #include "IImageWrapperModule.h"
 #include "Modules/ModuleManager.h"
+#include "UObject/GarbageCollection.h"
+#include "UObject/UObjectGlobals.h"
 
 #include <ImfHeader.h>
 #include <ImfIO.h>
@@ -16,10 +22,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace
 {
@@ -189,6 +199,62 @@ namespace
 		}
 	}
 
+	std::filesystem::path SampleFolder()
+	{
+		static const std::filesystem::path Folder = std::filesystem::temp_directory_path() / ("image_decode_bench-" + std::to_string(::getpid()));
+		return Folder;
+	}
+
+	std::string SampleFileName(EImageFormat Format, int32 Side)
+	{
+		return std::to_string(Side) + (Format == EImageFormat::PNG ? ".png" : Format == EImageFormat::JPEG ? ".jpg" : ".exr");
+	}
+
+	void WriteSampleFiles()
+	{
+		std::filesystem::create_directories(SampleFolder());
+		for (int32 Side : {512, 2048})
+		{
+			for (EImageFormat Format : {EImageFormat::PNG, EImageFormat::JPEG, EImageFormat::EXR})
+			{
+				const std::vector<uint8>& Compressed = Bytes(Format, Side);
+				std::ofstream Stream(SampleFolder() / SampleFileName(Format, Side), std::ios::binary | std::ios::trunc);
+				Stream.write(reinterpret_cast<const char*>(Compressed.data()), std::streamsize(Compressed.size()));
+			}
+		}
+	}
+
+	void ThroughGetTexture(benchmark::State& State, EImageFormat Format, int32 Side)
+	{
+		const std::string Folder = SampleFolder().string();
+		const std::string Name = SampleFileName(Format, Side);
+		UFSLFile* File = UFSLFile::MakeFileObject(FString(std::u16string(Folder.begin(), Folder.end()).c_str()), FString(std::u16string(Name.begin(), Name.end()).c_str()));
+		File->AddToRoot();
+		int32 Uncollected = 0;
+		for (auto _ : State)
+		{
+			EImageConversionResult Result = EImageConversionResult::UnknownError;
+			UTexture2D* Texture = nullptr;
+			File->GetTexture(Result, Texture);
+			if (Result != EImageConversionResult::Success)
+			{
+				State.SkipWithError("decoding failed");
+				break;
+			}
+			benchmark::DoNotOptimize(Texture);
+			// Each call leaves a texture for the collector; clear them out of the timed part, as a game's frames would.
+			if (++Uncollected == 8)
+			{
+				State.PauseTiming();
+				CollectGarbage(RF_NoFlags);
+				Uncollected = 0;
+				State.ResumeTiming();
+			}
+		}
+		File->RemoveFromRoot();
+		CollectGarbage(RF_NoFlags);
+	}
+
 	void BareSpng(benchmark::State& State, int32 Side)
 	{
 		const std::vector<uint8>& Png = Bytes(EImageFormat::PNG, Side);
@@ -279,22 +345,25 @@ namespace
 
 		void PrintRatios() const
 		{
-			std::printf("\nImageWrapper time / other decoder's time (below 1: ImageWrapper is faster)\n");
-			for (const char* Format : {"PNG", "JPEG", "EXR"})
+			for (const char* OursName : {"ImageWrapper", "GetTexture"})
 			{
-				for (const char* Side : {"512", "2048"})
+				std::printf("\n%s time / other decoder's time (below 1: %s is faster)\n", OursName, OursName);
+				for (const char* Format : {"PNG", "JPEG", "EXR"})
 				{
-					const std::string Prefix = std::string(Format) + "/" + Side + "/";
-					const auto Ours = Times.find(Prefix + "ImageWrapper");
-					if (Ours == Times.end())
+					for (const char* Side : {"512", "2048"})
 					{
-						continue;
-					}
-					for (const auto& [Name, Time] : Times)
-					{
-						if (Name.rfind(Prefix, 0) == 0 && Name != Ours->first)
+						const std::string Prefix = std::string(Format) + "/" + Side + "/";
+						const auto Ours = Times.find(Prefix + OursName);
+						if (Ours == Times.end())
 						{
-							std::printf("  %-5s %4s x %-4s  vs %-10s %6.2f\n", Format, Side, Side, Name.substr(Prefix.size()).c_str(), Ours->second / Time);
+							continue;
+						}
+						for (const auto& [Name, Time] : Times)
+						{
+							if (Name.rfind(Prefix, 0) == 0 && Name != Ours->first && Name != Prefix + "ImageWrapper" && Name != Prefix + "GetTexture")
+							{
+								std::printf("  %-5s %4s x %-4s  vs %-10s %6.2f\n", Format, Side, Side, Name.substr(Prefix.size()).c_str(), Ours->second / Time);
+							}
 						}
 					}
 				}
@@ -308,9 +377,16 @@ namespace
 
 int main(int ArgCount, char** Args)
 {
+	ProcessNewlyLoadedUObjects();
+	WriteSampleFiles();
 	for (int32 Side : {512, 2048})
 	{
 		const std::string Size = std::to_string(Side);
+		for (EImageFormat Format : {EImageFormat::PNG, EImageFormat::JPEG, EImageFormat::EXR})
+		{
+			const char* FormatName = Format == EImageFormat::PNG ? "PNG/" : Format == EImageFormat::JPEG ? "JPEG/" : "EXR/";
+			benchmark::RegisterBenchmark((FormatName + Size + "/GetTexture").c_str(), ThroughGetTexture, Format, Side)->Unit(benchmark::kMillisecond);
+		}
 		benchmark::RegisterBenchmark(("PNG/" + Size + "/ImageWrapper").c_str(), ThroughImageWrapper, EImageFormat::PNG, Side)->Unit(benchmark::kMillisecond);
 		benchmark::RegisterBenchmark(("PNG/" + Size + "/libspng").c_str(), BareSpng, Side)->Unit(benchmark::kMillisecond);
 		benchmark::RegisterBenchmark(("PNG/" + Size + "/stb_image").c_str(), StbImage, EImageFormat::PNG, Side)->Unit(benchmark::kMillisecond);
@@ -325,5 +401,7 @@ int main(int ArgCount, char** Args)
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
 	Reporter.PrintRatios();
 	benchmark::Shutdown();
+	std::error_code Error;
+	std::filesystem::remove_all(SampleFolder(), Error);
 	return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Engine/Texture2D.h"
 #include "UObject/Object.h"
 #include "FSLFile.generated.h"
 
@@ -59,6 +60,10 @@ public:
 
 	UFUNCTION(BlueprintPure, Category = "FSL|File")
 	TArray<FString> GetStrings();
+
+	// Decodes the file into a new transient texture; Texture is written only on Success.
+	UFUNCTION(BlueprintPure, Category = "FSL|File")
+	void GetTexture(EImageConversionResult& ConversionResult, UTexture2D*& Texture);
 
 	UFUNCTION(BlueprintCallable, Category = "FSL|File")
 	bool WriteBytes(TArray<uint8> ByteDataToWrite);

@@ -67,6 +67,7 @@ namespace
 	    {"GetSizeInMegaBytes", EScriptUse::Pure, {"ReturnValue"}},
 	    {"GetSound", EScriptUse::Pure, {"ReturnValue"}},
 	    {"GetStrings", EScriptUse::Pure, {"ReturnValue"}},
+	    {"GetTexture", EScriptUse::Pure, {"out ConversionResult", "out Texture"}},
 	    {"WriteBytes", EScriptUse::Callable, {"ByteDataToWrite", "ReturnValue"}},
 	};
 

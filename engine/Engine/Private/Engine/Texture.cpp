@@ -4,3 +4,8 @@ UTexture::UTexture(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
 }
+
+// Nothing draws here, so there is no render resource to refresh: readers take the pixels from the texture's own data.
+void UTexture::UpdateResource()
+{
+}

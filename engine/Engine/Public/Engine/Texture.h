@@ -18,4 +18,7 @@ public:
 	// Scale applied when the texture is cooked; 0 lets the texture group decide.
 	UPROPERTY(EditAnywhere, Category="Compression")
 	FPerPlatformFloat Downscale;
+
+	// Hands the texture's current pixels to the renderer.
+	virtual void UpdateResource();
 };
