@@ -1,0 +1,6 @@
+#include "Kismet/GameplayStatics.h"
+
+UGameplayStatics::UGameplayStatics(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
