@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Engine/DataTable.h"
+#include "Engine/HitResult.h"
 #include "GameFramework/Pawn.h"
 #include "GameplayTagContainer.h"
 #include "UObject/SoftObjectPtr.h"
@@ -64,4 +65,13 @@ public:
 	virtual void Tick(float DeltaTime) override;
 
 	virtual void SetupPlayerInputComponent(UInputComponent* PlayerInputComponent) override;
+
+protected:
+	// Whether a blocking hit lies on an opaque pixel of the texture its sticker hands out for picking.
+	UFUNCTION(BlueprintPure, Category="Picking")
+	bool HitOnNonTranslucentArea(const FHitResult HitResult);
+
+private:
+	UFUNCTION()
+	bool ReadStickerPixels(FHitResult HitResult);
 };

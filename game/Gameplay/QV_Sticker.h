@@ -61,4 +61,8 @@ protected:
 
 public:
 	virtual void Tick(float DeltaTime) override;
+
+private:
+	// The pixel test reads StickerPlane.
+	friend class AQV_PlayerPawn;
 };

@@ -15,3 +15,8 @@ ECollisionEnabled::Type UPrimitiveComponent::GetCollisionEnabled() const
 {
 	return BodyInstance.GetCollisionEnabled();
 }
+
+bool UPrimitiveComponent::LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End, const FCollisionQueryParams& Params)
+{
+	return false;
+}

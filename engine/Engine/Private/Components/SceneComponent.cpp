@@ -125,3 +125,20 @@ void USceneComponent::AddReferencedObjects(UObject* InThis, FReferenceCollector&
 	}
 	Super::AddReferencedObjects(InThis, Collector);
 }
+
+void USceneComponent::SetRelativeTransform(const FTransform& NewTransform)
+{
+	RelativeLocation = NewTransform.GetTranslation();
+	RelativeRotation = NewTransform.Rotator();
+	RelativeScale3D = NewTransform.GetScale3D();
+}
+
+FTransform USceneComponent::GetComponentTransform() const
+{
+	FTransform Transform = GetRelativeTransform();
+	for (const USceneComponent* Parent = AttachParent.Get(); Parent; Parent = Parent->AttachParent.Get())
+	{
+		Transform = Transform * Parent->GetRelativeTransform();
+	}
+	return Transform;
+}

@@ -9,3 +9,12 @@ UTexture::UTexture(const FObjectInitializer& ObjectInitializer)
 void UTexture::UpdateResource()
 {
 }
+
+FSharedImageConstRef UTexture::GetCPUCopy() const
+{
+	if (Availability != ETextureAvailability::CPU)
+	{
+		return FSharedImageConstRef();
+	}
+	return CPUCopy;
+}

@@ -1,6 +1,9 @@
 #include "Engine/World.h"
 
 #include "Components/ActorComponent.h"
+#include "Components/PrimitiveComponent.h"
+#include "Engine/CollisionQueryParams.h"
+#include "Engine/HitResult.h"
 #include "Engine/Level.h"
 #include "UObject/Package.h"
 #include "GameFramework/Actor.h"
@@ -123,4 +126,40 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 			}
 		}
 	}
+}
+
+bool UWorld::LineTraceSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionQueryParams& Params) const
+{
+	OutHit = FHitResult();
+	OutHit.TraceStart = Start;
+	OutHit.TraceEnd = End;
+	if (!PersistentLevel || !ObjectQueryParams.IsValid())
+	{
+		return false;
+	}
+
+	// Every primitive is tested in turn: the levels here hold a few dozen actors, too few for a spatial index.
+	bool bFound = false;
+	for (AActor* Actor : PersistentLevel->Actors)
+	{
+		if (!Actor || !IsValid(Actor))
+		{
+			continue;
+		}
+		for (UActorComponent* Component : Actor->GetComponents())
+		{
+			UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
+			if (!Primitive || !IsValid(Primitive) || !Primitive->IsRegistered() || !CollisionEnabledHasQuery(Primitive->GetCollisionEnabled()) || !ObjectQueryParams.Matches(Primitive->GetCollisionObjectType()))
+			{
+				continue;
+			}
+			FHitResult Candidate;
+			if (Primitive->LineTraceComponent(Candidate, Start, End, Params) && (!bFound || Candidate.Time < OutHit.Time))
+			{
+				OutHit = Candidate;
+				bFound = true;
+			}
+		}
+	}
+	return bFound;
 }

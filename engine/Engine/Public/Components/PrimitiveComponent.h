@@ -7,6 +7,9 @@
 
 #include "PrimitiveComponent.generated.h"
 
+struct FCollisionQueryParams;
+struct FHitResult;
+
 UCLASS(Abstract)
 class ENGINE_API UPrimitiveComponent : public USceneComponent
 {
@@ -21,4 +24,10 @@ public:
 
 	virtual void SetCollisionEnabled(ECollisionEnabled::Type NewType);
 	virtual ECollisionEnabled::Type GetCollisionEnabled() const;
+
+	ECollisionChannel GetCollisionObjectType() const { return BodyInstance.GetObjectType(); }
+	void SetCollisionObjectType(ECollisionChannel Channel) { BodyInstance.SetObjectType(Channel); }
+
+	// The nearest point where the segment from Start to End meets this primitive's shape; no hit without a shape.
+	virtual bool LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End, const FCollisionQueryParams& Params);
 };

@@ -39,6 +39,18 @@ public:
 
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 
+	void SetRelativeLocation(const FVector& NewLocation) { RelativeLocation = NewLocation; }
+	void SetRelativeRotation(const FRotator& NewRotation) { RelativeRotation = NewRotation; }
+	void SetRelativeScale3D(const FVector& NewScale3D) { RelativeScale3D = NewScale3D; }
+	void SetRelativeTransform(const FTransform& NewTransform);
+	const FVector& GetRelativeLocation() const { return RelativeLocation; }
+	const FRotator& GetRelativeRotation() const { return RelativeRotation; }
+	const FVector& GetRelativeScale3D() const { return RelativeScale3D; }
+	FTransform GetRelativeTransform() const { return FTransform(RelativeRotation, RelativeLocation, RelativeScale3D); }
+	// Worked out along the attachment chain on each call: nothing here moves often enough to need a cached copy.
+	FTransform GetComponentTransform() const;
+	FVector GetComponentLocation() const { return GetComponentTransform().GetLocation(); }
+
 protected:
 	virtual void OnRegister() override;
 	virtual void OnVisibilityChanged();
@@ -56,4 +68,13 @@ private:
 	TArray<USceneComponent*> AttachChildren;
 
 	uint8 bVisible : 1;
+
+	UPROPERTY()
+	FVector RelativeLocation = FVector(0.0);
+
+	UPROPERTY()
+	FRotator RelativeRotation = FRotator(0.0);
+
+	UPROPERTY()
+	FVector RelativeScale3D = FVector(1.0);
 };

@@ -5,6 +5,8 @@
 
 #include "LocalPlayer.generated.h"
 
+class UGameViewportClient;
+
 UCLASS(config=Engine, Transient)
 class ENGINE_API ULocalPlayer : public UPlayer
 {
@@ -12,4 +14,8 @@ class ENGINE_API ULocalPlayer : public UPlayer
 
 public:
 	ULocalPlayer(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// The viewport this player looks through; null until the game opens one.
+	UPROPERTY()
+	TObjectPtr<UGameViewportClient> ViewportClient;
 };

@@ -7,6 +7,9 @@
 
 #include "World.generated.h"
 
+struct FCollisionObjectQueryParams;
+struct FCollisionQueryParams;
+struct FHitResult;
 class AActor;
 class ULevel;
 class UPackage;
@@ -70,6 +73,10 @@ public:
 	void Tick(ELevelTick TickType, float DeltaSeconds);
 
 	ULevel* GetCurrentLevel() const { return PersistentLevel; }
+
+	// The nearest hit on a registered primitive of an asked object type whose collision answers queries. Object
+	// queries take no responses into account, so any such hit blocks.
+	bool LineTraceSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionQueryParams& Params) const;
 
 	UPROPERTY(Transient)
 	TObjectPtr<ULevel> PersistentLevel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Engine/HitResult.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
 #include "Templates/SubclassOf.h"
 
@@ -31,4 +32,9 @@ public:
 
 	static bool SaveGameToMemory(USaveGame* SaveGameObject, TArray<uint8>& OutSaveData);
 	static USaveGame* LoadGameFromMemory(const TArray<uint8>& InSaveData);
+
+	// The texture coordinate of the hit point on the hit triangle. Needs the physics setting
+	// bSupportUVFromHitResults, a static-mesh component with a mesh, and a face of it.
+	UFUNCTION(BlueprintPure, Category="Collision")
+	static bool FindCollisionUV(const FHitResult& Hit, int32 UVChannel, FVector2D& UV);
 };

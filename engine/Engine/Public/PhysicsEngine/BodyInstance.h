@@ -9,6 +9,10 @@ struct ENGINE_API FBodyInstance
 	ECollisionEnabled::Type GetCollisionEnabled() const { return CollisionEnabled; }
 	void SetCollisionEnabled(ECollisionEnabled::Type NewType) { CollisionEnabled = NewType; }
 
+	ECollisionChannel GetObjectType() const { return ObjectType; }
+	void SetObjectType(ECollisionChannel Channel) { ObjectType = Channel; }
+
 private:
 	ECollisionEnabled::Type CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
+	ECollisionChannel ObjectType = ECC_WorldStatic;
 };
