@@ -4,3 +4,13 @@ UGameInstance::UGameInstance(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
 }
+
+void UGameInstance::Init()
+{
+	ReceiveInit();
+}
+
+void UGameInstance::Shutdown()
+{
+	ReceiveShutdown();
+}

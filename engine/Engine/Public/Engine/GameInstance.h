@@ -13,4 +13,15 @@ class ENGINE_API UGameInstance : public UObject
 
 public:
 	UGameInstance(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Called by the engine once, when the game starts; fires the content's "ReceiveInit".
+	virtual void Init();
+	// Called by the engine once, when the game ends; fires the content's "ReceiveShutdown".
+	virtual void Shutdown();
+
+	UFUNCTION(BlueprintImplementableEvent, meta=(DisplayName="Init"))
+	void ReceiveInit();
+
+	UFUNCTION(BlueprintImplementableEvent, meta=(DisplayName="Shutdown"))
+	void ReceiveShutdown();
 };

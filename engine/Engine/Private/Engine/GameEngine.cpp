@@ -1,0 +1,41 @@
+#include "Engine/GameEngine.h"
+
+#include "Engine/GameInstance.h"
+#include "Misc/ConfigCacheIni.h"
+#include "UObject/UObjectGlobals.h"
+
+UGameEngine::UGameEngine(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+void UGameEngine::Init(IEngineLoop* InEngineLoop)
+{
+	Super::Init(InEngineLoop);
+
+	FString GameInstanceClassName;
+	if (GConfig)
+	{
+		GConfig->GetString(TEXT("/Script/EngineSettings.GameMapsSettings"), TEXT("GameInstanceClass"), GameInstanceClassName, GEngineIni);
+	}
+	UClass* GameInstanceClass = GameInstanceClassName.IsEmpty() ? nullptr : StaticLoadClass(UGameInstance::StaticClass(), nullptr, *GameInstanceClassName);
+	if (!GameInstanceClass)
+	{
+		GameInstanceClass = UGameInstance::StaticClass();
+	}
+	GameInstance = NewObject<UGameInstance>(this, GameInstanceClass);
+	if (GameInstance)
+	{
+		GameInstance->Init();
+	}
+}
+
+void UGameEngine::PreExit()
+{
+	if (UGameInstance* const Instance = GameInstance)
+	{
+		GameInstance = nullptr;
+		Instance->Shutdown();
+	}
+	Super::PreExit();
+}
