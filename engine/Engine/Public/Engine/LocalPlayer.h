@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Engine/Player.h"
+#include "Subsystems/SubsystemCollection.h"
 
 #include "LocalPlayer.generated.h"
 
@@ -12,4 +13,19 @@ class ENGINE_API ULocalPlayer : public UPlayer
 
 public:
 	ULocalPlayer(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// The player's subsystems live from the player's construction until it is destroyed.
+	virtual void PostInitProperties() override;
+	virtual void BeginDestroy() override;
+
+	template<typename TSubsystemClass>
+	TSubsystemClass* GetSubsystem() const
+	{
+		return SubsystemCollection.GetSubsystem<TSubsystemClass>(TSubsystemClass::StaticClass());
+	}
+
+	USubsystem* GetSubsystemBase(UClass* SubsystemClass) const { return SubsystemCollection.GetSubsystemInternal(SubsystemClass); }
+
+private:
+	FSubsystemCollection<class ULocalPlayerSubsystem> SubsystemCollection;
 };
