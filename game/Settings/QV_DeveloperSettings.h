@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Curves/CurveFloat.h"
 #include "Engine/DeveloperSettings.h"
 
 #include "QV_DeveloperSettings.generated.h"
@@ -13,4 +14,8 @@ class QUORVANE_API UQV_DeveloperSettings : public UDeveloperSettings
 
 public:
 	UQV_DeveloperSettings();
+
+	// Speed factor of the gamepad cursor in direct mode, by the stick's deflection before the dead zone.
+	UPROPERTY(config, EditAnywhere, BlueprintReadOnly, Category="Input")
+	FRuntimeFloatCurve AnalogInputCurve;
 };

@@ -26,8 +26,20 @@ class QUORVANE_API UQV_CommonActivatableWidget : public UCommonActivatableWidget
 public:
 	UQV_CommonActivatableWidget(const FObjectInitializer& ObjectInitializer);
 
+	// The screen's back action; BindOnBackSelected makes its one binding.
+	UPROPERTY(BlueprintCallable, Category="Navigation")
+	FOnBackSelectedSignature OnBackSelected;
+
 protected:
+	// Moves this screen's back binding from CurrentWidget to TargetWidget, unless TargetWidget's back
+	// action is taken already.
+	UFUNCTION(BlueprintCallable, Category="Navigation")
+	void BindOnBackSelected(UQV_CommonActivatableWidget* CurrentWidget, UQV_CommonActivatableWidget* TargetWidget);
+
 	// What the screen does on the back action; the content overrides it.
 	UFUNCTION(BlueprintNativeEvent, BlueprintCallable, Category="Navigation")
 	void ProcessBackSelected();
+
+	UFUNCTION(BlueprintCallable, Category="Navigation")
+	void UnbindOnBackSelected(UQV_CommonActivatableWidget* TargetWidget);
 };

@@ -14,4 +14,8 @@ class DEVELOPERSETTINGS_API UDeveloperSettings : public UObject
 
 public:
 	UDeveloperSettings(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// The class default object reads its configured properties from the section named after its
+	// class, in the configuration branch that the class names.
+	virtual void PostInitProperties() override;
 };

@@ -60,3 +60,13 @@ struct ENGINE_API FActorComponentTickFunction : public FTickFunction
 
 	virtual void ExecuteTick(float DeltaTime, ELevelTick TickType) override;
 };
+
+enum EInputEvent : int
+{
+	IE_Pressed = 0,
+	IE_Released = 1,
+	IE_Repeat = 2,
+	IE_DoubleClick = 3,
+	IE_Axis = 4,
+	IE_MAX = 5,
+};

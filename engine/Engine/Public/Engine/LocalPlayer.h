@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Engine/Player.h"
+#include "Subsystems/SubsystemCollection.h"
 
 #include "LocalPlayer.generated.h"
 
@@ -18,4 +19,19 @@ public:
 	// The viewport this player looks through; null until the game opens one.
 	UPROPERTY()
 	TObjectPtr<UGameViewportClient> ViewportClient;
+
+	// The player's subsystems live from the player's construction until it is destroyed.
+	virtual void PostInitProperties() override;
+	virtual void BeginDestroy() override;
+
+	template<typename TSubsystemClass>
+	TSubsystemClass* GetSubsystem() const
+	{
+		return SubsystemCollection.GetSubsystem<TSubsystemClass>(TSubsystemClass::StaticClass());
+	}
+
+	USubsystem* GetSubsystemBase(UClass* SubsystemClass) const { return SubsystemCollection.GetSubsystemInternal(SubsystemClass); }
+
+private:
+	FSubsystemCollection<class ULocalPlayerSubsystem> SubsystemCollection;
 };

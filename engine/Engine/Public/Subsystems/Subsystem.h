@@ -6,6 +6,8 @@
 
 #include "Subsystem.generated.h"
 
+class FSubsystemCollectionBase;
+
 // An object that the engine creates once per owner (a local player, for instance) and keeps beside it.
 UCLASS(Abstract)
 class ENGINE_API USubsystem : public UObject
@@ -14,4 +16,8 @@ class ENGINE_API USubsystem : public UObject
 
 public:
 	USubsystem();
+
+	virtual bool ShouldCreateSubsystem(UObject* Outer) const { return true; }
+	virtual void Initialize(FSubsystemCollectionBase& Collection) {}
+	virtual void Deinitialize() {}
 };

@@ -1,0 +1,10 @@
+#include "CommonUIInputSettings.h"
+
+UCommonUIInputSettings::UCommonUIInputSettings()
+{
+}
+
+UCommonUIInputSettings& UCommonUIInputSettings::Get()
+{
+	return *GetMutableDefault<UCommonUIInputSettings>();
+}
