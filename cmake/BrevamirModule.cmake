@@ -9,7 +9,8 @@
 #     [SCRIPT_ENTRY_CONVENTION owned-copies|const-references]
 #                                overrides the header tool's convention for the module
 #                                (tools/header_tool/conventions.py chooses it by name)
-#     [NO_TEST_MAIN])            the module's Tests/ folder brings its own main()
+#     [NO_TEST_MAIN]             the module's Tests/ folder brings its own main()
+#     [SERIAL_TESTS])            its tests run alone, never beside other tests
 #
 # Reflected headers (Public/ and Private/) go through the header tool; reflected
 # headers in Tests/ form a test-only module "<Name>Tests" ("/Script/<Name>Tests").
@@ -93,7 +94,7 @@ function(brevamir_reflect TARGET)
 endfunction()
 
 function(brevamir_module NAME)
-	cmake_parse_arguments(M "NO_TEST_MAIN" "LAYOUT;SCRIPT_ENTRY_CONVENTION" "DEPENDS;PRIVATE_DEPENDS;LIBRARIES;TEST_LIBRARIES" ${ARGN})
+	cmake_parse_arguments(M "NO_TEST_MAIN;SERIAL_TESTS" "LAYOUT;SCRIPT_ENTRY_CONVENTION" "DEPENDS;PRIVATE_DEPENDS;LIBRARIES;TEST_LIBRARIES" ${ARGN})
 	if(NOT M_LAYOUT)
 		set(M_LAYOUT engine)
 	endif()
@@ -143,8 +144,13 @@ function(brevamir_module NAME)
 		file(GLOB_RECURSE test_headers CONFIGURE_DEPENDS Tests/*.h)
 		brevamir_reflect(${test_target} MODULE ${test_target} OUT_DIR "${CMAKE_CURRENT_BINARY_DIR}/Generated/Tests"
 			CONVENTION "${M_SCRIPT_ENTRY_CONVENTION}" HEADERS ${test_headers})
+		set(test_properties LABELS ${NAME})
+		if(M_SERIAL_TESTS)
+			# Tests that drive a real display time their input and must not share the machine.
+			list(APPEND test_properties RUN_SERIAL TRUE)
+		endif()
 		gtest_discover_tests(${test_target} DISCOVERY_MODE PRE_TEST
-			PROPERTIES LABELS ${NAME})
+			PROPERTIES ${test_properties})
 		set_property(GLOBAL PROPERTY BREVAMIR_MODULE_TESTS_${NAME} ${test_target})
 	endif()
 
