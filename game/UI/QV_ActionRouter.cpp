@@ -1,9 +1,19 @@
 #include "UI/QV_ActionRouter.h"
 
+#include "Engine/LocalPlayer.h"
+#include "Gameplay/QV_PlayerController.h"
+#include "Kismet/GameplayStatics.h"
 #include "UI/QV_AnalogCursor.h"
 
 UQV_ActionRouter::UQV_ActionRouter()
 {
+}
+
+UQV_ActionRouter* UQV_ActionRouter::FindForFirstPlayer(const UObject* WorldContextObject)
+{
+	const AQV_PlayerController* Controller = Cast<AQV_PlayerController>(UGameplayStatics::GetPlayerController(WorldContextObject, 0));
+	const ULocalPlayer* LocalPlayer = Controller ? Controller->GetLocalPlayer() : nullptr;
+	return LocalPlayer ? LocalPlayer->GetSubsystem<UQV_ActionRouter>() : nullptr;
 }
 
 void UQV_ActionRouter::Initialize(FSubsystemCollectionBase& Collection)

@@ -1,8 +1,74 @@
 #include "UI/QV_CommonActivatableWidget.h"
 
+#include "UI/QV_ActionRouter.h"
+
 UQV_CommonActivatableWidget::UQV_CommonActivatableWidget(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
+}
+
+bool UQV_CommonActivatableWidget::Initialize()
+{
+	return Super::Initialize();
+}
+
+void UQV_CommonActivatableWidget::NativeConstruct()
+{
+	Super::NativeConstruct();
+}
+
+void UQV_CommonActivatableWidget::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
+{
+	Super::NativeTick(MyGeometry, InDeltaTime);
+}
+
+void UQV_CommonActivatableWidget::NativeOnActivated()
+{
+	Super::NativeOnActivated();
+	if (UQV_ActionRouter* Router = GetActionRouter())
+	{
+		Router->ActiveWidget = this;
+	}
+	RequestPointerInput();
+}
+
+void UQV_CommonActivatableWidget::NativeOnDeactivated()
+{
+	Super::NativeOnDeactivated();
+	OnBackSelected.RemoveAll(this);
+}
+
+void UQV_CommonActivatableWidget::SetActiveWidget(UQV_CommonActivatableWidget* ActivatableWidget)
+{
+	if (UQV_ActionRouter* Router = GetActionRouter())
+	{
+		Router->ActiveWidget = ActivatableWidget;
+	}
+}
+
+void UQV_CommonActivatableWidget::UpdateActionRouting(bool bForceGameOnly)
+{
+	RequestPointerInput();
+}
+
+void UQV_CommonActivatableWidget::RequestPointerInput()
+{
+	ActiveInputMode = ECommonInputMode::All;
+	if (UQV_ActionRouter* Router = GetActionRouter())
+	{
+		Router->SetActiveUIInputConfig(FUIInputConfig(ActiveInputMode, EMouseCaptureMode::CaptureDuringMouseDown, false), true);
+	}
+}
+
+UQV_ActionRouter* UQV_CommonActivatableWidget::GetActionRouter()
+{
+	if (UQV_ActionRouter* Cached = CachedActionRouter.Get())
+	{
+		return Cached;
+	}
+	UQV_ActionRouter* Router = UQV_ActionRouter::FindForFirstPlayer(this);
+	CachedActionRouter = Router;
+	return Router;
 }
 
 void UQV_CommonActivatableWidget::ProcessBackSelected_Implementation()

@@ -4,6 +4,7 @@
 #include "UObject/ObjectMacros.h"
 #include "UObject/ObjectPtr.h"
 
+#include <functional>
 #include <type_traits>
 
 class UObject;
@@ -120,4 +121,11 @@ template<typename T>
 TWeakObjectPtr<T> MakeWeakObjectPtr(T* Object)
 {
 	return TWeakObjectPtr<T>(Object);
+}
+
+// The liveness test that native delegates bound to an object ask before they run (found by
+// argument-dependent lookup): true while the object exists and is not garbage.
+inline std::function<bool()> MakeDelegateWeakCheck(const UObject* Object)
+{
+	return [Weak = FWeakObjectPtr(Object)]() { return Weak.IsValid(); };
 }

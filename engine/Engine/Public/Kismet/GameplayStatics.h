@@ -7,6 +7,7 @@
 
 #include "GameplayStatics.generated.h"
 
+class APlayerController;
 class USaveGame;
 
 UCLASS()
@@ -37,4 +38,8 @@ public:
 	// bSupportUVFromHitResults, a static-mesh component with a mesh, and a face of it.
 	UFUNCTION(BlueprintPure, Category="Collision")
 	static bool FindCollisionUV(const FHitResult& Hit, int32 UVChannel, FVector2D& UV);
+
+	// The world's player controller of that index, counted in the order they were spawned; null past the last.
+	UFUNCTION(BlueprintPure, Category="Game", meta=(WorldContext="WorldContextObject"))
+	static APlayerController* GetPlayerController(const UObject* WorldContextObject, int32 PlayerIndex);
 };
