@@ -1,5 +1,8 @@
 #include "UI/QV_CommonActivatableWidget.h"
+#include "UObject/ContentClass.h"
+#include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
+#include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>
 
@@ -69,4 +72,37 @@ TEST(QVBackAction, BindingMovesAndNeverDoubles)
 	{
 		Screen->RemoveFromRoot();
 	}
+}
+
+TEST(QVBackAction, BroadcastReachesTheBoundScreenAndSkipsOneThatIsGone)
+{
+	FContentClassBuilder Builder(TEXT("WBP_BackTarget"), UQV_CommonActivatableWidget::StaticClass());
+	Builder.AddVariable(TEXT("bWentBack"), FContentPropertyType::Bool());
+	Builder.AddFunction(TEXT("ProcessBackSelected")).Code().Let().Instance(TEXT("bWentBack")).Bool(true).Return().Nothing();
+	UClass* Class = Builder.Build();
+	FBoolProperty* WentBack = CastField<FBoolProperty>(Class->FindPropertyByName(TEXT("bWentBack")));
+
+	UQV_CommonActivatableWidget* Bound = NewObject<UQV_CommonActivatableWidget>(GetTransientPackage(), Class);
+	Bound->AddToRoot();
+	UQV_CommonActivatableWidget* X = NewScreen();
+	UQV_CommonActivatableWidget* Other = NewScreen();
+
+	Bind(Bound, nullptr, X);
+	X->OnBackSelected.Broadcast();
+	EXPECT_TRUE(WentBack->GetPropertyValue_InContainer(Bound));
+
+	Bound->RemoveFromRoot();
+	Bound->MarkAsGarbage();
+	CollectGarbage(RF_NoFlags);
+	X->OnBackSelected.Broadcast();
+
+	// The stale entry still takes the back action until a removal on that list drops it.
+	Bind(Other, nullptr, X);
+	EXPECT_FALSE(HoldsBindingOf(X, Other));
+	Unbind(Other, X);
+	Bind(Other, nullptr, X);
+	EXPECT_TRUE(HoldsBindingOf(X, Other));
+
+	X->RemoveFromRoot();
+	Other->RemoveFromRoot();
 }

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "CommonInputSubsystem.h"
+#include "Engine/LocalPlayer.h"
+#include "Engine/World.h"
+#include "Framework/Application/SlateApplication.h"
+#include "Gameplay/QV_PlayerController.h"
+#include "UI/QV_ActionRouter.h"
+#include "UObject/ContentClass.h"
+#include "UObject/GarbageCollection.h"
+#include "UObject/Package.h"
+#include "UObject/UnrealType.h"
+
+#include <gtest/gtest.h>
+
+// A game world with the game's player controller 0 and its local player, and a Slate application,
+// as the engine sets them up before the first screen opens.
+class FUIWorldTest : public ::testing::Test
+{
+protected:
+	virtual void SetUp() override
+	{
+		FSlateApplication::Create();
+		World = UWorld::CreateWorld(EWorldType::Game, false);
+		Player = NewObject<ULocalPlayer>(GetTransientPackage());
+		Player->AddToRoot();
+		Controller = World->SpawnActor<AQV_PlayerController>();
+		ASSERT_NE(Controller, nullptr);
+		Controller->Player = Player;
+		Router = Player->GetSubsystem<UQV_ActionRouter>();
+		ASSERT_NE(Router, nullptr);
+	}
+
+	virtual void TearDown() override
+	{
+		World->DestroyWorld(false);
+		Player->ConditionalBeginDestroy();
+		Player->RemoveFromRoot();
+		CollectGarbage(RF_NoFlags);
+		FSlateApplication::Shutdown();
+	}
+
+	void SetInputType(ECommonInputType InputType) { UCommonInputSubsystem::Get(Player)->SetCurrentInputType(InputType); }
+
+	// Pointer (All) and menu requests are told apart by the mode; nothing active reads as unset.
+	TOptional<ECommonInputMode> ActiveMode() const
+	{
+		const TOptional<FUIInputConfig>& Config = Router->GetActiveInputConfig();
+		return Config.IsSet() ? TOptional<ECommonInputMode>(Config.GetValue().GetInputMode()) : TOptional<ECommonInputMode>();
+	}
+
+public:
+	static bool ReadBool(UObject* Object, const TCHAR* Variable)
+	{
+		FBoolProperty* Property = CastField<FBoolProperty>(Object->GetClass()->FindPropertyByName(Variable));
+		return Property && Property->GetPropertyValue_InContainer(Object);
+	}
+
+	static void WriteBool(UObject* Object, const TCHAR* Variable, bool bValue)
+	{
+		FBoolProperty* Property = CastField<FBoolProperty>(Object->GetClass()->FindPropertyByName(Variable));
+		ASSERT_NE(Property, nullptr);
+		Property->SetPropertyValue_InContainer(Object, bValue);
+	}
+
+	// A content class whose events each set a flag of the event's name with "b" before it.
+	static UClass* ContentClassNoting(const TCHAR* ClassName, UClass* Parent, std::initializer_list<const TCHAR*> Events)
+	{
+		FContentClassBuilder Builder(ClassName, Parent);
+		for (const TCHAR* Event : Events)
+		{
+			FString Flag(TEXT("b"));
+			Flag += Event;
+			Builder.AddVariable(FName(*Flag), FContentPropertyType::Bool());
+			Builder.AddFunction(FName(Event)).Code().Let().Instance(FName(*Flag)).Bool(true).Return().Nothing();
+		}
+		return Builder.Build();
+	}
+
+protected:
+	UWorld* World = nullptr;
+	ULocalPlayer* Player = nullptr;
+	AQV_PlayerController* Controller = nullptr;
+	UQV_ActionRouter* Router = nullptr;
+};
