@@ -1,17 +1,20 @@
 #include "EngineLoop.h"
 
+#include "Engine/GameEngine.h"
+#include "Engine/GameInstance.h"
 #include "Engine/World.h"
+#include "GameFramework/GameUserSettings.h"
 #include "Framework/Application/SlateApplication.h"
 #include "HAL/IConsoleManager.h"
 #include "HAL/PlatformTime.h"
 #include "Misc/ConfigCacheIni.h"
 
-#include "GameFrameworkCalls.h"
 #include "Misc/CoreStartup.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectGlobals.h"
+#include "Windows/WindowsDialogs.h"
 
 #include <chrono>
 #include <thread>
@@ -30,6 +33,9 @@ bool FEngineLoop::PreInit(int32 ArgC, char** ArgV, FString& OutError)
 	SavedDir = FPaths::ConvertRelativePathToFull(FPaths::ProjectSavedDir());
 	SavedBefore = FUserFileSnapshot::Take(SavedDir);
 
+	// The game thread is a single-threaded apartment, as the shell's dialogs require of their caller.
+	bComInitialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+
 	ProcessNewlyLoadedUObjects();
 
 	// The user-interface application exists before any module starts, as modules may use it at start-up.
@@ -41,23 +47,38 @@ bool FEngineLoop::PreInit(int32 ArgC, char** ArgV, FString& OutError)
 	}
 	// Statically linked modules registered their types before main; this picks up anything a start-up added.
 	ProcessNewlyLoadedUObjects();
+	CreateEngine();
 	return true;
+}
+
+void FEngineLoop::CreateEngine()
+{
+	Engine = NewObject<UGameEngine>(GetTransientPackage());
+	Engine->AddToRoot();
+	GEngine = Engine;
+	// The classes the configuration names, so that the user settings can be reached before the game starts.
+	Engine->InitializeObjectReferences();
 }
 
 UGameUserSettings* FEngineLoop::GetOrCreateUserSettings()
 {
-	if (!bUserSettingsRequested)
-	{
-		bUserSettingsRequested = true;
-		UserSettings.Reset(UE::Launch::GameFramework::GetGameUserSettings());
-	}
-	return UserSettings.Get();
+	return Engine ? Engine->GetGameUserSettings() : nullptr;
 }
 
-TOptional<bool> FEngineLoop::ReadFirstStartFlag() const
+UGameUserSettings* FEngineLoop::GetUserSettings() const
+{
+	return bGameRunning ? Engine->GameUserSettings.Get() : nullptr;
+}
+
+UGameInstance* FEngineLoop::GetGameInstance() const
+{
+	return bGameRunning ? Engine->GameInstance.Get() : nullptr;
+}
+
+TOptional<bool> FEngineLoop::ReadFirstStartFlag()
 {
 	// The game's settings record that its first start has been handled; the engine's own settings know no such thing.
-	UGameUserSettings* Settings = UserSettings.Get();
+	UGameUserSettings* Settings = GetOrCreateUserSettings();
 	const FBoolProperty* Flag = Settings ? CastField<FBoolProperty>(Settings->GetClass()->FindPropertyByName(TEXT("bIsInitBootComplete"))) : nullptr;
 	if (!Flag)
 	{
@@ -66,36 +87,31 @@ TOptional<bool> FEngineLoop::ReadFirstStartFlag() const
 	return !Flag->GetPropertyValue_InContainer(Settings);
 }
 
-void FEngineLoop::CreateGameInstance()
+void FEngineLoop::CheckGameInstanceClass()
 {
-	UClass* InstanceClass = UGameInstance::StaticClass();
+	// The engine falls back to its own game instance when the configured class is unusable; the run says so.
 	FString ClassPath;
 	if (GConfig && GConfig->GetString(TEXT("/Script/EngineSettings.GameMapsSettings"), TEXT("GameInstanceClass"), ClassPath, GEngineIni) && !ClassPath.IsEmpty())
 	{
-		UClass* Configured = StaticLoadClass(UGameInstance::StaticClass(), nullptr, *ClassPath);
-		if (Configured && Configured->IsChildOf(UGameInstance::StaticClass()) && !Configured->HasAnyClassFlags(CLASS_Abstract))
+		const UGameInstance* Instance = Engine->GameInstance;
+		if (!Instance || Instance->GetClass()->GetPathName() != ClassPath)
 		{
-			InstanceClass = Configured;
-		}
-		else
-		{
-			// As the engine does: the game still runs, on the engine's own game instance.
 			GameInstanceProblem = FString::Printf(TEXT("GameInstanceClass %s is not a game-instance class"), *ClassPath);
 		}
 	}
-	GameInstance.Reset(NewObject<UGameInstance>(GetTransientPackage(), InstanceClass));
 }
 
 void FEngineLoop::InitGame()
 {
-	GetOrCreateUserSettings();
-	bFirstStart = ReadFirstStartFlag();
-
-	CreateGameInstance();
-	if (GameInstance)
+	if (!Engine || bGameRunning)
 	{
-		bGameInstanceStarted = UE::Launch::GameFramework::InitGameInstance(*GameInstance.Get());
+		return;
 	}
+	// Read before the game instance starts, since its start-up is what records the first start.
+	bFirstStart = ReadFirstStartFlag();
+	Engine->Init(nullptr);
+	bGameRunning = true;
+	CheckGameInstanceClass();
 
 	World = UWorld::CreateWorld(EWorldType::Game, false, FName(TEXT("GameWorld")));
 	if (World)
@@ -135,13 +151,10 @@ void FEngineLoop::Tick()
 
 void FEngineLoop::ExitGame()
 {
-	if (GameInstance)
+	if (bGameRunning)
 	{
-		if (bGameInstanceStarted)
-		{
-			UE::Launch::GameFramework::ShutdownGameInstance(*GameInstance.Get());
-		}
-		GameInstance.Reset();
+		bGameRunning = false;
+		Engine->PreExit();
 	}
 	if (World)
 	{
@@ -163,8 +176,18 @@ void FEngineLoop::Exit()
 	{
 		FSlateApplication::Shutdown();
 	}
-	UserSettings.Reset();
+	if (Engine)
+	{
+		GEngine = nullptr;
+		Engine->RemoveFromRoot();
+		Engine = nullptr;
+	}
 	CollectGarbage(RF_NoFlags);
+	if (bComInitialized)
+	{
+		CoUninitialize();
+		bComInitialized = false;
+	}
 	FCoreStartup::Exit();
 	SavedAfter = FUserFileSnapshot::Take(SavedDir);
 }

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "Engine/GameInstance.h"
-#include "GameFramework/GameUserSettings.h"
 #include "ProjectModuleLoader.h"
-#include "UObject/StrongObjectPtr.h"
 #include "UserFileSnapshot.h"
 
+class UGameEngine;
+class UGameInstance;
+class UGameUserSettings;
 class UWorld;
 
-// One run of the engine, in the engine's order: PreInit (command line and paths, configuration, the registered types,
-// the user-interface application, the modules of the project's descriptors), InitGame (user settings, game instance start-up, the game world), Tick
-// once per frame, ExitGame (game instance shut-down), Exit (modules in reverse order, a last garbage collection, the
-// configuration written). Static registration has run before main.
+// One run of the engine, in the engine's order: PreInit (command line and paths, configuration, COM on the game
+// thread, the registered types, the user-interface application, the modules of the project's descriptors, the engine
+// object), InitGame (the engine's start-up: user settings and the game instance, then the game world), Tick once per
+// frame, ExitGame (the engine's PreExit, which shuts the game instance down), Exit (modules in reverse order, a last
+// garbage collection, the configuration written). Static registration has run before main.
 class FEngineLoop
 {
 public:
@@ -25,8 +26,8 @@ public:
 	// Exit must still be called.
 	bool PreInit(int32 ArgC, char** ArgV, FString& OutError);
 
-	// The engine's user-settings object, made on first request from the class the configuration names. Null while the
-	// engine has none.
+	// The engine's user-settings object (GEngine's), made on first request from the class the configuration names;
+	// null before PreInit has made the engine.
 	UGameUserSettings* GetOrCreateUserSettings();
 
 	void InitGame();
@@ -35,27 +36,27 @@ public:
 	void Exit();
 
 	const TArray<FLoadedProjectModule>& GetLoadedModules() const { return ModuleLoader.GetLoadedModules(); }
-	UGameUserSettings* GetUserSettings() const { return UserSettings.Get(); }
-	UGameInstance* GetGameInstance() const { return GameInstance.Get(); }
-	// Set by InitGame: whether the game took its first-start path; unset when nothing tells.
+	// Null until InitGame and after ExitGame.
+	UGameUserSettings* GetUserSettings() const;
+	UGameInstance* GetGameInstance() const;
+	// Set by InitGame: whether the game took its first-start path; unset when its settings keep no such flag.
 	TOptional<bool> WasFirstStart() const { return bFirstStart; }
 	// Set by InitGame when the configured game-instance class could not be used.
 	const FString& GetGameInstanceProblem() const { return GameInstanceProblem; }
-	bool DidGameInstanceStart() const { return bGameInstanceStarted; }
 	int32 GetFramesTicked() const { return FramesTicked; }
 	// The files under the saved folder that this run wrote, relative to it; complete after Exit.
 	TArray<FString> GetUserFilesWritten() const;
 
 private:
-	void CreateGameInstance();
-	TOptional<bool> ReadFirstStartFlag() const;
+	void CreateEngine();
+	void CheckGameInstanceClass();
+	TOptional<bool> ReadFirstStartFlag();
 
 	FProjectModuleLoader ModuleLoader;
-	TStrongObjectPtr<UGameUserSettings> UserSettings;
-	bool bUserSettingsRequested = false;
-	TStrongObjectPtr<UGameInstance> GameInstance;
+	UGameEngine* Engine = nullptr;
+	bool bComInitialized = false;
+	bool bGameRunning = false;
 	FString GameInstanceProblem;
-	bool bGameInstanceStarted = false;
 	UWorld* World = nullptr;
 	TOptional<bool> bFirstStart;
 	int32 FramesTicked = 0;

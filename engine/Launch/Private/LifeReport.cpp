@@ -1,7 +1,8 @@
 #include "LifeReport.h"
 
 #include "EngineLoop.h"
-#include "GameFrameworkCalls.h"
+#include "Engine/GameInstance.h"
+#include "GameFramework/GameUserSettings.h"
 #include "HAL/FileManager.h"
 #include "HAL/IConsoleManager.h"
 #include "LaunchOutput.h"
@@ -23,13 +24,13 @@ namespace UE::Launch
 			return FString::Printf(TEXT("%d %s"), Count, Count == 1 ? Singular : PluralForm);
 		}
 
-		const TCHAR* WindowModeName(int32 Mode)
+		const TCHAR* WindowModeName(EWindowMode::Type Mode)
 		{
 			switch (Mode)
 			{
-				case 0:
+				case EWindowMode::Fullscreen:
 					return TEXT("Fullscreen");
-				case 1:
+				case EWindowMode::WindowedFullscreen:
 					return TEXT("WindowedFullscreen");
 				default:
 					return TEXT("Windowed");
@@ -64,7 +65,7 @@ namespace UE::Launch
 			if (UGameInstance* GameInstance = EngineLoop.GetGameInstance())
 			{
 				Line += GameInstance->GetClass()->GetPathName();
-				Line += EngineLoop.DidGameInstanceStart() ? TEXT(", started") : TEXT(", no start-up in this engine");
+				Line += TEXT(", started");
 			}
 			else
 			{
@@ -77,8 +78,8 @@ namespace UE::Launch
 			PrintLine(Line);
 
 			const TOptional<bool> bFirstStart = EngineLoop.WasFirstStart();
-			PrintLine(FString(TEXT("start: ")) + (!bFirstStart.IsSet() ? TEXT("unknown (the user settings keep no first-start flag)") : bFirstStart.GetValue() ? TEXT("first start")
-			                                                                                                                                                   : TEXT("later start")));
+			const TCHAR* Start = !bFirstStart.IsSet() ? TEXT("unknown (the user settings keep no first-start flag)") : bFirstStart.GetValue() ? TEXT("first start") : TEXT("later start");
+			PrintLine(FString(TEXT("start: ")) + Start);
 		}
 
 		void PrintSettings(const FEngineLoop& EngineLoop)
@@ -86,24 +87,15 @@ namespace UE::Launch
 			TArray<FString> Parts;
 			if (UGameUserSettings* Settings = EngineLoop.GetUserSettings())
 			{
-				const GameFramework::FAppliedSettings Applied = GameFramework::ReadAppliedSettings(*Settings);
+				const FIntPoint Resolution = Settings->GetScreenResolution();
 				Parts.Add(Settings->GetClass()->GetPathName());
-				if (Applied.WindowMode.IsSet())
-				{
-					Parts.Add(FString(TEXT("window mode ")) + WindowModeName(Applied.WindowMode.GetValue()));
-				}
-				if (Applied.Resolution.IsSet())
-				{
-					Parts.Add(FString::Printf(TEXT("resolution %dx%d"), Applied.Resolution.GetValue().X, Applied.Resolution.GetValue().Y));
-				}
-				if (Applied.bVSync.IsSet())
-				{
-					Parts.Add(FString(TEXT("vertical sync ")) + (Applied.bVSync.GetValue() ? TEXT("on") : TEXT("off")));
-				}
+				Parts.Add(FString(TEXT("window mode ")) + WindowModeName(Settings->GetFullscreenMode()));
+				Parts.Add(FString::Printf(TEXT("resolution %dx%d"), Resolution.X, Resolution.Y));
+				Parts.Add(FString(TEXT("vertical sync ")) + (Settings->IsVSyncEnabled() ? TEXT("on") : TEXT("off")));
 			}
 			else
 			{
-				Parts.Add(TEXT("no user settings object in this engine"));
+				Parts.Add(TEXT("no user settings"));
 			}
 			const IConsoleVariable* MaxFPS = IConsoleManager::Get().FindConsoleVariable(TEXT("t.MaxFPS"));
 			Parts.Add(FString(TEXT("t.MaxFPS ")) + (MaxFPS ? MaxFPS->GetString() : FString(TEXT("unset"))));

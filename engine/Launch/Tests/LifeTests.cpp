@@ -12,11 +12,6 @@ using ::testing::StartsWith;
 namespace
 {
 	const char* const UserSettingsFile = "Saved/Config/Linux/GameUserSettings.ini";
-
-	bool EngineHasUserSettings(const FStagedGame::FRun& Run)
-	{
-		return Run.Out.find("no user settings object in this engine") == std::string::npos;
-	}
 }
 
 TEST(LaunchLife, LoadsTheDescriptorsModulesByPhaseAndCountsEveryPackagesTypes)
@@ -62,10 +57,6 @@ TEST(LaunchLife, AFirstStartAppliesTheFirstStartSettingsAndSavesTheFlag)
 	FStagedGame Game;
 	const FStagedGame::FRun Run = Game.Run({});
 	ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
-	if (!EngineHasUserSettings(Run))
-	{
-		GTEST_SKIP() << "this engine build has no user-settings object yet";
-	}
 	const std::vector<std::string> Lines = SplitLines(Run.Out);
 	EXPECT_THAT(Lines, Contains("start: first start"));
 	EXPECT_THAT(Run.Out, AllOf(HasSubstr("window mode WindowedFullscreen"), HasSubstr("vertical sync on"), HasSubstr("t.MaxFPS 60")));
@@ -78,10 +69,6 @@ TEST(LaunchLife, ALaterStartAppliesTheStoredSettingsAndFrameRateCap)
 	FStagedGame Game;
 	const FStagedGame::FRun First = Game.Run({});
 	ASSERT_EQ(First.ExitCode, 0) << First.Err;
-	if (!EngineHasUserSettings(First))
-	{
-		GTEST_SKIP() << "this engine build has no user-settings object yet";
-	}
 
 	const FStagedGame::FRun Second = Game.Run({});
 	ASSERT_EQ(Second.ExitCode, 0) << Second.Err;

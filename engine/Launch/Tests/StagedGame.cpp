@@ -1,5 +1,7 @@
 #include "StagedGame.h"
 
+#include "Tests/VirtualDisplay.h"
+
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -71,7 +73,7 @@ FStagedGame::~FStagedGame()
 	std::filesystem::remove_all(Root, Error);
 }
 
-FStagedGame::FRun FStagedGame::Run(const std::vector<std::string>& Arguments) const
+FStagedGame::FRun FStagedGame::Run(const std::vector<std::string>& Arguments, const std::string& Display) const
 {
 	const std::filesystem::path Program = GetProjectDir() / "Binaries" / "Linux" / "brevamir";
 	const std::filesystem::path OutPath = Root / "stdout.txt";
@@ -101,8 +103,17 @@ FStagedGame::FRun FStagedGame::Run(const std::vector<std::string>& Arguments) co
 		{
 			_exit(127);
 		}
-		unsetenv("DISPLAY");
-		unsetenv("WAYLAND_DISPLAY");
+		if (Display.empty())
+		{
+			unsetenv("DISPLAY");
+			unsetenv("WAYLAND_DISPLAY");
+		}
+		else
+		{
+			UE::Tests::Display::IsolateToolkit(Root, Display);
+			// A pending alarm survives exec, so a dialog that nobody answers cannot hold the tests.
+			alarm(90);
+		}
 		execv(ArgvPointers[0], ArgvPointers.data());
 		_exit(127);
 	}

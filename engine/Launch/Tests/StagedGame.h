@@ -21,8 +21,9 @@ public:
 	FStagedGame(const FStagedGame&) = delete;
 	FStagedGame& operator=(const FStagedGame&) = delete;
 
-	// Runs brevamir with these arguments, without a display, and waits for it.
-	FRun Run(const std::vector<std::string>& Arguments) const;
+	// Runs brevamir with these arguments and waits for it: without a display, or on the X display given, where a run
+	// that is not over in 90 seconds is stopped.
+	FRun Run(const std::vector<std::string>& Arguments, const std::string& Display = "") const;
 
 	const std::filesystem::path& GetRoot() const { return Root; }
 	// <root>/Brevamir/

@@ -1,15 +1,9 @@
+#include "Tests/VirtualDisplay.h"
 #include "Windows/WindowsDialogs.h"
 #include "WindowsDialogHost.h"
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,120 +11,12 @@
 #include <fstream>
 #include <string>
 #include <thread>
-#include <vector>
-
-extern char** environ;
 
 namespace
 {
 	using namespace std::string_literals;
 
-	bool IsOnPath(const std::string& Program)
-	{
-		const char* Path = std::getenv("PATH");
-		std::string Folders = Path != nullptr ? Path : "";
-		std::size_t Start = 0;
-		while (Start <= Folders.size())
-		{
-			std::size_t End = Folders.find(':', Start);
-			End = End == std::string::npos ? Folders.size() : End;
-			const std::filesystem::path Candidate = std::filesystem::path(Folders.substr(Start, End - Start)) / Program;
-			if (access(Candidate.c_str(), X_OK) == 0)
-			{
-				return true;
-			}
-			Start = End + 1;
-		}
-		return false;
-	}
-
-	// The child gets standard input and output and, when given, one more file
-	// as descriptor 3; nothing else, so that no pipe of the test outlives it.
-	pid_t Spawn(const std::vector<std::string>& Arguments, int PassedFile = -1)
-	{
-		std::vector<char*> Argv;
-		for (const std::string& Argument : Arguments)
-		{
-			Argv.push_back(const_cast<char*>(Argument.c_str()));
-		}
-		Argv.push_back(nullptr);
-		posix_spawn_file_actions_t Actions;
-		posix_spawn_file_actions_init(&Actions);
-		if (PassedFile >= 0)
-		{
-			posix_spawn_file_actions_adddup2(&Actions, PassedFile, 3);
-		}
-		posix_spawn_file_actions_addclosefrom_np(&Actions, PassedFile >= 0 ? 4 : 3);
-		pid_t Pid = -1;
-		const int Error = posix_spawnp(&Pid, Argv[0], &Actions, nullptr, Argv.data(), environ);
-		posix_spawn_file_actions_destroy(&Actions);
-		return Error == 0 ? Pid : -1;
-	}
-
-	int WaitForExit(pid_t Pid)
-	{
-		int Status = 0;
-		if (waitpid(Pid, &Status, 0) != Pid || !WIFEXITED(Status))
-		{
-			return -1;
-		}
-		return WEXITSTATUS(Status);
-	}
-
-	// Xvfb on a display number of its own choosing (-displayfd), so that tests
-	// running at once never meet on one display.
-	class FVirtualDisplay
-	{
-	public:
-		FVirtualDisplay()
-		{
-			int Pipe[2];
-			if (pipe(Pipe) != 0)
-			{
-				return;
-			}
-			Pid = Spawn({"Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1024x768x24"}, Pipe[1]);
-			close(Pipe[1]);
-			RunningServer = Pid;
-
-			std::string Number;
-			pollfd Poll{Pipe[0], POLLIN, 0};
-			char Unit = 0;
-			while (Pid > 0 && poll(&Poll, 1, 20000) == 1 && read(Pipe[0], &Unit, 1) == 1 && Unit != '\n')
-			{
-				Number += Unit;
-			}
-			close(Pipe[0]);
-			if (!Number.empty())
-			{
-				Display = ":" + Number;
-			}
-		}
-
-		~FVirtualDisplay()
-		{
-			if (Pid > 0)
-			{
-				RunningServer = -1;
-				kill(Pid, SIGTERM);
-				waitpid(Pid, nullptr, 0);
-			}
-		}
-
-		// For the watchdog, which ends the process without running destructors.
-		static inline std::atomic<pid_t> RunningServer{-1};
-
-		pid_t Pid = -1;
-		std::string Display;
-	};
-
-	// Waits for the dialog's window by its title, gives it the keyboard and
-	// presses the key, once the chooser has had time to load its folder (generously,
-	// since the test suite runs many processes at once).
-	pid_t PressKeyInWindow(const std::string& Title, const std::string& Key)
-	{
-		return Spawn({"xdotool", "search", "--sync", "--name", "^" + Title + "$", "windowfocus", "--sync", "sleep", "3", "key", Key});
-	}
+	using namespace UE::Tests::Display;
 
 	std::u16string ToUtf16(const std::string& Ascii)
 	{
@@ -175,20 +61,12 @@ namespace
 		std::filesystem::create_directories(Folder);
 		std::ofstream(Folder / "photo.png") << "png";
 		std::ofstream(Folder / "notes.txt") << "txt";
-		for (const char* Variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-		{
-			setenv(Variable, Root.c_str(), 1);
-		}
-		setenv("NO_AT_BRIDGE", "1", 1);
-		setenv("GSETTINGS_BACKEND", "memory", 1);
-		unsetenv("WAYLAND_DISPLAY");
-
 		FVirtualDisplay Display;
 		if (Display.Display.empty())
 		{
 			return Fail("Xvfb did not start");
 		}
-		setenv("DISPLAY", Display.Display.c_str(), 1);
+		IsolateToolkit(Root, Display.Display);
 		std::thread([]
 			{
 				std::this_thread::sleep_for(std::chrono::seconds(90));
@@ -202,7 +80,7 @@ namespace
 			.detach();
 
 		FOpenRecord Accept("Brevamir open test", Folder, u"photo.png");
-		const pid_t Enter = PressKeyInWindow("Brevamir open test", "Return");
+		const pid_t Enter = PressKeyInWindow(Display.Display, "Brevamir open test", "Return");
 		if (GetOpenFileNameW(&Accept.Record) == FALSE)
 		{
 			return Fail("accepting the preset file answered FALSE");
@@ -219,7 +97,7 @@ namespace
 
 		FOpenRecord Cancel("Brevamir cancel test", Folder, u"photo.png");
 		const std::u16string Before = Cancel.File;
-		const pid_t Escape = PressKeyInWindow("Brevamir cancel test", "Escape");
+		const pid_t Escape = PressKeyInWindow(Display.Display, "Brevamir cancel test", "Escape");
 		if (GetOpenFileNameW(&Cancel.Record) != FALSE || Cancel.File != Before)
 		{
 			return Fail("cancelling with Escape did not answer FALSE with the buffer untouched");
@@ -243,7 +121,7 @@ namespace
 		Dialog->SetTitle(u"Brevamir folder test");
 		Dialog->SetFolder(Start);
 		Start->Release();
-		const pid_t Pick = PressKeyInWindow("Brevamir folder test", "Return");
+		const pid_t Pick = PressKeyInWindow(Display.Display, "Brevamir folder test", "Return");
 		const HRESULT Shown = Dialog->Show(nullptr);
 		IShellItem* Chosen = nullptr;
 		LPWSTR ChosenPath = nullptr;
@@ -266,7 +144,7 @@ namespace
 
 	TEST(GtkDialogHost, AcceptsAPresetFileCancelsWithEscapeAndPicksAFolderOnARealDisplay)
 	{
-		if (!IsOnPath("Xvfb") || !IsOnPath("xdotool"))
+		if (!CanShowDialogs())
 		{
 			GTEST_SKIP() << "Xvfb and xdotool are needed for the real dialog";
 		}

@@ -22,6 +22,11 @@ UEngine::UEngine(const FObjectInitializer& ObjectInitializer)
 
 void UEngine::Init(IEngineLoop* InEngineLoop)
 {
+	InitializeObjectReferences();
+}
+
+void UEngine::InitializeObjectReferences()
+{
 	GameUserSettingsClass = nullptr;
 	if (GConfig)
 	{

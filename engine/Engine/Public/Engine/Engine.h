@@ -31,8 +31,11 @@ class ENGINE_API UEngine : public UObject
 public:
 	UEngine(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	// Reads the engine classes named in the engine configuration ([/Script/Engine.Engine] GameUserSettingsClassName).
+	// Starts the engine: InitializeObjectReferences, then whatever the kind of engine runs.
 	virtual void Init(class IEngineLoop* InEngineLoop);
+	// Loads the classes that the engine configuration names ([/Script/Engine.Engine] GameUserSettingsClassName); the
+	// start-up code may call it before Init to reach the user settings early.
+	virtual void InitializeObjectReferences();
 	// Before the engine goes away: the running game ends here.
 	virtual void PreExit();
 
