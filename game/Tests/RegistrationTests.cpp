@@ -233,6 +233,10 @@ TEST(Registration, ReflectedFunctionsOfThisModule)
 		{AQV_Sticker::StaticClass(), TEXT("GetCPUStickerTexture"), FUNC_Native | FUNC_Event | FUNC_Public | FUNC_BlueprintEvent},
 		{UQV_StickerSheetMarker::StaticClass(), TEXT("SetUpComponent"), FUNC_Native | FUNC_Event | FUNC_Protected | FUNC_BlueprintCallable | FUNC_BlueprintEvent},
 		{UQV_CommonActivatableWidget::StaticClass(), TEXT("ProcessBackSelected"), FUNC_Native | FUNC_Event | FUNC_Protected | FUNC_BlueprintCallable | FUNC_BlueprintEvent},
+		{UQV_CommonActivatableWidget::StaticClass(), TEXT("BindOnBackSelected"), FUNC_Final | FUNC_Native | FUNC_Protected | FUNC_BlueprintCallable},
+		{UQV_CommonActivatableWidget::StaticClass(), TEXT("SetActiveWidget"), FUNC_Final | FUNC_Native | FUNC_Public | FUNC_BlueprintCallable},
+		{UQV_CommonActivatableWidget::StaticClass(), TEXT("UnbindOnBackSelected"), FUNC_Final | FUNC_Native | FUNC_Protected | FUNC_BlueprintCallable},
+		{UQV_CommonActivatableWidget::StaticClass(), TEXT("UpdateActionRouting"), FUNC_Final | FUNC_Native | FUNC_Protected | FUNC_BlueprintCallable},
 	};
 	for (const FFunctionCase& Case : Cases)
 	{
