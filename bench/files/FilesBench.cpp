@@ -5,12 +5,13 @@
 #include "GenericPlatform/GenericPlatformFile.h"
 #include "HAL/PlatformFileManager.h"
 
+#include "BenchRatios.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -96,36 +97,34 @@ namespace
 		return std::system(Command.c_str());
 	}
 
+	// Times the copies alone: what each leaves at Target is removed outside the timed part.
+	template<class FCopy>
+	void TimeCopies(benchmark::State& State, const std::string& Target, const char* Failure, FCopy Copy)
+	{
+		for (auto _ : State)
+		{
+			if (!Copy())
+			{
+				State.SkipWithError(Failure);
+			}
+			State.PauseTiming();
+			Remove(Target);
+			State.ResumeTiming();
+		}
+	}
+
 	void BM_CopyFile_Engine(benchmark::State& State)
 	{
 		const FString From = Engine(GRoot + "/large.bin");
 		const FString To = Engine(GRoot + "/large-copy.bin");
-		for (auto _ : State)
-		{
-			if (!PlatformFile().CopyFile(*To, *From))
-			{
-				State.SkipWithError("CopyFile failed");
-			}
-			State.PauseTiming();
-			Remove(GRoot + "/large-copy.bin");
-			State.ResumeTiming();
-		}
+		TimeCopies(State, GRoot + "/large-copy.bin", "CopyFile failed", [&] { return PlatformFile().CopyFile(*To, *From); });
 		State.SetBytesProcessed(State.iterations() * (int64_t(1) << 30));
 	}
 
 	void BM_CopyFile_cp(benchmark::State& State)
 	{
 		const std::string Command = "cp '" + GRoot + "/large.bin' '" + GRoot + "/large-copy.bin'";
-		for (auto _ : State)
-		{
-			if (Run(Command) != 0)
-			{
-				State.SkipWithError("cp failed");
-			}
-			State.PauseTiming();
-			Remove(GRoot + "/large-copy.bin");
-			State.ResumeTiming();
-		}
+		TimeCopies(State, GRoot + "/large-copy.bin", "cp failed", [&] { return Run(Command) == 0; });
 		State.SetBytesProcessed(State.iterations() * (int64_t(1) << 30));
 	}
 
@@ -133,65 +132,21 @@ namespace
 	{
 		const FString From = Engine(GRoot + "/tree");
 		const FString To = Engine(GRoot + "/tree-copy");
-		for (auto _ : State)
-		{
-			if (!PlatformFile().CopyDirectoryTree(*To, *From, false))
-			{
-				State.SkipWithError("CopyDirectoryTree failed");
-			}
-			State.PauseTiming();
-			Remove(GRoot + "/tree-copy");
-			State.ResumeTiming();
-		}
+		TimeCopies(State, GRoot + "/tree-copy", "CopyDirectoryTree failed", [&] { return PlatformFile().CopyDirectoryTree(*To, *From, false); });
 		State.SetItemsProcessed(State.iterations() * 10000);
 	}
 
 	void BM_CopyDirectoryTree_cp(benchmark::State& State)
 	{
 		const std::string Command = "cp -r '" + GRoot + "/tree' '" + GRoot + "/tree-copy'";
-		for (auto _ : State)
-		{
-			if (Run(Command) != 0)
-			{
-				State.SkipWithError("cp -r failed");
-			}
-			State.PauseTiming();
-			Remove(GRoot + "/tree-copy");
-			State.ResumeTiming();
-		}
+		TimeCopies(State, GRoot + "/tree-copy", "cp -r failed", [&] { return Run(Command) == 0; });
 		State.SetItemsProcessed(State.iterations() * 10000);
 	}
 
-	// Keeps each run's real time per iteration, for the ratios.
-	class FRatioReporter final : public benchmark::ConsoleReporter
-	{
-	public:
-		void ReportRuns(const std::vector<Run>& Reports) override
-		{
-			for (const Run& Report : Reports)
-			{
-				if (!Report.error_occurred && Report.iterations > 0)
-				{
-					Seconds[Report.benchmark_name()] = Report.real_accumulated_time / static_cast<double>(Report.iterations);
-				}
-			}
-			ConsoleReporter::ReportRuns(Reports);
-		}
-
-		std::map<std::string, double> Seconds;
+	const FBenchRatio Ratios[] = {
+		{"CopyFile, 1 GiB", "BM_CopyFile_Engine", "BM_CopyFile_cp"},
+		{"CopyDirectoryTree, 10,000 files", "BM_CopyDirectoryTree_Engine", "BM_CopyDirectoryTree_cp"},
 	};
-
-	double Find(const std::map<std::string, double>& Seconds, const std::string& Prefix)
-	{
-		for (const auto& [Name, Time] : Seconds)
-		{
-			if (Name.rfind(Prefix, 0) == 0)
-			{
-				return Time;
-			}
-		}
-		return 0.0;
-	}
 }
 
 BENCHMARK(BM_CopyFile_Engine)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -218,20 +173,7 @@ int main(int ArgC, char** ArgV)
 	else
 	{
 		benchmark::Initialize(&ArgC, ArgV);
-		FRatioReporter Reporter;
-		benchmark::RunSpecifiedBenchmarks(&Reporter);
-		const double FileEngine = Find(Reporter.Seconds, "BM_CopyFile_Engine");
-		const double FileCp = Find(Reporter.Seconds, "BM_CopyFile_cp");
-		const double TreeEngine = Find(Reporter.Seconds, "BM_CopyDirectoryTree_Engine");
-		const double TreeCp = Find(Reporter.Seconds, "BM_CopyDirectoryTree_cp");
-		if (FileEngine > 0 && FileCp > 0)
-		{
-			std::printf("CopyFile, 1 GiB: %.3f s, cp: %.3f s, ratio (ours / cp): %.2f\n", FileEngine, FileCp, FileEngine / FileCp);
-		}
-		if (TreeEngine > 0 && TreeCp > 0)
-		{
-			std::printf("CopyDirectoryTree, 10,000 files: %.3f s, cp -r: %.3f s, ratio (ours / cp -r): %.2f\n", TreeEngine, TreeCp, TreeEngine / TreeCp);
-		}
+		RunBenchmarksAndPrintRatios(Ratios);
 		benchmark::Shutdown();
 	}
 	Remove(GRoot);

@@ -4,13 +4,14 @@
 #include "FSLBPLibrary.h"
 #include "FSLFile.h"
 
+#include "BenchRatios.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -221,36 +222,10 @@ namespace
 	BENCHMARK(BM_GetDirectoryContent)->Unit(benchmark::kMillisecond)->UseRealTime();
 	BENCHMARK(BM_BareDirectoryScan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-	// Keeps each run's time per iteration so that the pairs can be compared after the console output.
-	class FRatioReporter : public benchmark::ConsoleReporter
-	{
-	public:
-		void ReportRuns(const std::vector<Run>& Runs) override
-		{
-			for (const Run& Each : Runs)
-			{
-				if (!Each.error_occurred)
-				{
-					Seconds[Each.benchmark_name()] = Each.GetAdjustedRealTime();
-				}
-			}
-			ConsoleReporter::ReportRuns(Runs);
-		}
-
-		void PrintRatio(const char* Ours, const char* Reference)
-		{
-			const auto Found = Seconds.find(Ours);
-			const auto Other = Seconds.find(Reference);
-			if (Found == Seconds.end() || Other == Seconds.end() || Other->second <= 0.0)
-			{
-				std::printf("%s / %s: no result\n", Ours, Reference);
-				return;
-			}
-			std::printf("%s / %s: %.2fx the time\n", Ours, Reference, Found->second / Other->second);
-		}
-
-	private:
-		std::map<std::string, double> Seconds;
+	const FBenchRatio Ratios[] = {
+		{"CopyFileObject, 1 GiB", "BM_CopyFileObject", "BM_Cp"},
+		{"GetBytes, 1 GiB", "BM_GetBytes", "BM_PlainRead"},
+		{"GetDirectoryContent, 10,000 entries", "BM_GetDirectoryContent", "BM_BareDirectoryScan"},
 	};
 }
 
@@ -267,11 +242,7 @@ int main(int ArgumentCount, char** Arguments)
 	WriteManyEntries();
 	sync();
 
-	FRatioReporter Reporter;
-	benchmark::RunSpecifiedBenchmarks(&Reporter);
-	Reporter.PrintRatio("BM_CopyFileObject/iterations:4/real_time", "BM_Cp/iterations:4/real_time");
-	Reporter.PrintRatio("BM_GetBytes/iterations:4/real_time", "BM_PlainRead/iterations:4/real_time");
-	Reporter.PrintRatio("BM_GetDirectoryContent/real_time", "BM_BareDirectoryScan/real_time");
+	RunBenchmarksAndPrintRatios(Ratios);
 
 	std::error_code Error;
 	fs::remove_all(GRoot, Error);

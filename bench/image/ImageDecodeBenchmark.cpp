@@ -11,6 +11,8 @@
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectGlobals.h"
 
+#include "BenchRatios.h"
+
 #include <ImfHeader.h>
 #include <ImfIO.h>
 #include <ImfRgbaFile.h>
@@ -20,7 +22,6 @@
 #include <stb_image.h>
 #include <turbojpeg.h>
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -325,54 +326,37 @@ namespace
 		}
 	}
 
-	// Remembers each run's time per iteration, so that the ratios can be printed at the end.
-	class FRatioReporter : public benchmark::ConsoleReporter
+	// Each format's decoders other than ours, by the names they run under.
+	const struct
 	{
-	public:
-		void ReportRuns(const std::vector<Run>& Runs) override
-		{
-			ConsoleReporter::ReportRuns(Runs);
-			for (const Run& Result : Runs)
-			{
-				// With repetitions, the mean stands for the benchmark; it is reported after the single runs.
-				const bool bAggregate = Result.run_type == Run::RT_Aggregate;
-				if (!Result.error_occurred && (!bAggregate || Result.aggregate_name == "mean"))
-				{
-					Times[Result.run_name.function_name] = Result.GetAdjustedRealTime();
-				}
-			}
-		}
+		const char* Format;
+		std::vector<const char*> Others;
+	} OtherDecoders[] = {
+		{"PNG", {"libspng", "stb_image"}},
+		{"JPEG", {"TurboJPEG", "stb_image"}},
+		{"EXR", {"OpenEXR"}},
+	};
 
-		void PrintRatios() const
+	// Both of our paths against every other decoder of the format, at each size.
+	std::vector<FBenchRatio> Ratios()
+	{
+		std::vector<FBenchRatio> Result;
+		for (const char* Ours : {"ImageWrapper", "GetTexture"})
 		{
-			for (const char* OursName : {"ImageWrapper", "GetTexture"})
+			for (const auto& [Format, Others] : OtherDecoders)
 			{
-				std::printf("\n%s time / other decoder's time (below 1: %s is faster)\n", OursName, OursName);
-				for (const char* Format : {"PNG", "JPEG", "EXR"})
+				for (const char* Side : {"512", "2048"})
 				{
-					for (const char* Side : {"512", "2048"})
+					const std::string Prefix = std::string(Format) + "/" + Side + "/";
+					for (const char* Other : Others)
 					{
-						const std::string Prefix = std::string(Format) + "/" + Side + "/";
-						const auto Ours = Times.find(Prefix + OursName);
-						if (Ours == Times.end())
-						{
-							continue;
-						}
-						for (const auto& [Name, Time] : Times)
-						{
-							if (Name.rfind(Prefix, 0) == 0 && Name != Ours->first && Name != Prefix + "ImageWrapper" && Name != Prefix + "GetTexture")
-							{
-								std::printf("  %-5s %4s x %-4s  vs %-10s %6.2f\n", Format, Side, Side, Name.substr(Prefix.size()).c_str(), Ours->second / Time);
-							}
-						}
+						Result.push_back({std::string(Format) + " " + Side + " x " + Side, Prefix + Ours, Prefix + Other});
 					}
 				}
 			}
 		}
-
-	private:
-		std::map<std::string, double> Times;
-	};
+		return Result;
+	}
 }
 
 int main(int ArgCount, char** Args)
@@ -397,9 +381,7 @@ int main(int ArgCount, char** Args)
 		benchmark::RegisterBenchmark(("EXR/" + Size + "/OpenEXR").c_str(), BareOpenExr, Side)->Unit(benchmark::kMillisecond);
 	}
 	benchmark::Initialize(&ArgCount, Args);
-	FRatioReporter Reporter;
-	benchmark::RunSpecifiedBenchmarks(&Reporter);
-	Reporter.PrintRatios();
+	RunBenchmarksAndPrintRatios(Ratios());
 	benchmark::Shutdown();
 	std::error_code Error;
 	std::filesystem::remove_all(SampleFolder(), Error);

@@ -9,12 +9,12 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
+#include "BenchRatios.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace
@@ -185,36 +185,12 @@ namespace
 		State.SetItemsProcessed(State.iterations() * CollectedObjects);
 	}
 
-	// Keeps each run's real time per item, for the ratios.
-	class FRatioReporter final : public benchmark::ConsoleReporter
-	{
-	public:
-		void ReportRuns(const std::vector<Run>& Reports) override
-		{
-			for (const Run& Report : Reports)
-			{
-				const auto Items = Report.counters.find("items_per_second");
-				if (!Report.error_occurred && Report.iterations > 0 && Items != Report.counters.end() && Items->second.value > 0)
-				{
-					SecondsPerItem[Report.benchmark_name()] = 1.0 / Items->second.value;
-				}
-			}
-			ConsoleReporter::ReportRuns(Reports);
-		}
-
-		double Find(const std::string& Prefix) const
-		{
-			for (const auto& [Name, Seconds] : SecondsPerItem)
-			{
-				if (Name.rfind(Prefix, 0) == 0)
-				{
-					return Seconds;
-				}
-			}
-			return 0.0;
-		}
-
-		std::map<std::string, double> SecondsPerItem;
+	// Each path's time per call or per object, so that the ratios do not depend on how many an iteration does.
+	const FBenchRatio Ratios[] = {
+		{"Add through ProcessEvent", "BM_Call_ProcessEvent", "BM_Call_Direct", EBenchMeasure::PerItem},
+		{"Add through a script frame", "BM_Call_ScriptFrame", "BM_Call_Direct", EBenchMeasure::PerItem},
+		{"Collecting 100,000 unreachable objects", "BM_Collect_Unreachable", "BM_Collect_PlainDelete", EBenchMeasure::PerItem},
+		{"Collecting with 100,000 reachable objects", "BM_Collect_Reachable", "", EBenchMeasure::PerItem},
 	};
 }
 
@@ -233,35 +209,7 @@ int main(int ArgC, char** ArgV)
 		std::fprintf(stderr, "reflection_bench: the benchmark classes did not register\n");
 		return 1;
 	}
-	FRatioReporter Reporter;
-	benchmark::RunSpecifiedBenchmarks(&Reporter);
-	const double Direct = Reporter.Find("BM_Call_Direct");
-	const double Event = Reporter.Find("BM_Call_ProcessEvent");
-	const double Script = Reporter.Find("BM_Call_ScriptFrame");
-	if (Direct > 0.0 && Event > 0.0)
-	{
-		std::printf("Add through ProcessEvent: %.1f ns, direct: %.1f ns, ratio (ProcessEvent / direct): %.1f\n", Event * 1e9, Direct * 1e9, Event / Direct);
-	}
-	if (Direct > 0.0 && Script > 0.0)
-	{
-		std::printf("Add through a script frame: %.1f ns, direct: %.1f ns, ratio (script / direct): %.1f\n", Script * 1e9, Direct * 1e9, Script / Direct);
-	}
-	const double Unreachable = Reporter.Find("BM_Collect_Unreachable");
-	const double Reachable = Reporter.Find("BM_Collect_Reachable");
-	const double Plain = Reporter.Find("BM_Collect_PlainDelete");
-	if (Unreachable > 0.0)
-	{
-		std::printf("Collecting 100,000 unreachable objects: %.1f ns per object", Unreachable * 1e9);
-		if (Plain > 0.0)
-		{
-			std::printf(", plain delete: %.1f ns per object, ratio (collect / delete): %.1f", Plain * 1e9, Unreachable / Plain);
-		}
-		std::printf("\n");
-	}
-	if (Reachable > 0.0)
-	{
-		std::printf("Collecting with 100,000 reachable objects: %.1f ns per object traced\n", Reachable * 1e9);
-	}
+	RunBenchmarksAndPrintRatios(Ratios);
 	benchmark::Shutdown();
 	return 0;
 }

@@ -13,6 +13,8 @@
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectGlobals.h"
 
+#include "BenchRatios.h"
+
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -20,7 +22,6 @@
 #include <dirent.h>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 
 namespace
@@ -181,43 +182,11 @@ namespace
 		}
 	}
 
-	class FRatioReporter final : public benchmark::ConsoleReporter
-	{
-	public:
-		void ReportRuns(const std::vector<Run>& Reports) override
-		{
-			for (const Run& Report : Reports)
-			{
-				if (!Report.error_occurred && Report.iterations > 0)
-				{
-					Seconds[Report.benchmark_name()] = Report.real_accumulated_time / static_cast<double>(Report.iterations);
-				}
-			}
-			ConsoleReporter::ReportRuns(Reports);
-		}
-
-		std::map<std::string, double> Seconds;
+	const FBenchRatio Ratios[] = {
+		{"Save slot, 10,000 stickers", "BM_SaveSlot_Engine", "BM_SaveSlot_Json"},
+		{"Load slot, 10,000 stickers", "BM_LoadSlot_Engine", "BM_LoadSlot_Json"},
+		{"List slots, 10,000 files", "BM_ListSlots_Engine", "BM_ListSlots_Readdir"},
 	};
-
-	void PrintRatio(const FRatioReporter& Reporter, const char* What, const std::string& Ours, const std::string& Theirs, const char* TheirName)
-	{
-		const auto Find = [&Reporter](const std::string& Prefix) {
-			for (const auto& [Name, Time] : Reporter.Seconds)
-			{
-				if (Name.rfind(Prefix, 0) == 0)
-				{
-					return Time;
-				}
-			}
-			return 0.0;
-		};
-		const double Mine = Find(Ours);
-		const double Other = Find(Theirs);
-		if (Mine > 0 && Other > 0)
-		{
-			std::printf("%s: %.3f ms, %s: %.3f ms, ratio (ours / %s): %.2f\n", What, Mine * 1e3, TheirName, Other * 1e3, TheirName, Mine / Other);
-		}
-	}
 }
 
 BENCHMARK(BM_SaveSlot_Engine)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -248,11 +217,7 @@ int main(int ArgC, char** ArgV)
 	}
 
 	benchmark::Initialize(&ArgC, ArgV);
-	FRatioReporter Reporter;
-	benchmark::RunSpecifiedBenchmarks(&Reporter);
-	PrintRatio(Reporter, "Save slot, 10,000 stickers", "BM_SaveSlot_Engine", "BM_SaveSlot_Json", "JSON");
-	PrintRatio(Reporter, "Load slot, 10,000 stickers", "BM_LoadSlot_Engine", "BM_LoadSlot_Json", "JSON");
-	PrintRatio(Reporter, "List slots, 10,000 files", "BM_ListSlots_Engine", "BM_ListSlots_Readdir", "readdir");
+	RunBenchmarksAndPrintRatios(Ratios);
 	benchmark::Shutdown();
 	GSave->RemoveFromRoot();
 	return 0;

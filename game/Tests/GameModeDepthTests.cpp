@@ -1,7 +1,7 @@
 #include "Gameplay/QV_GameMode.h"
 
 #include "Engine/World.h"
-#include "UObject/GarbageCollection.h"
+#include "Tests/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +24,8 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			World = UWorld::CreateWorld(EWorldType::Game, false);
 			GameMode = World->SpawnActor<AQV_GameMode>();
 			ASSERT_NE(GameMode, nullptr);
-		}
-
-		void TearDown() override
-		{
-			World->DestroyWorld(false);
-			CollectGarbage(RF_NoFlags);
 		}
 
 		bool GetStickerFromZ(float Z, AActor*& Sticker)
@@ -41,7 +34,7 @@ namespace
 			return (GameMode->*Lookup)(Z, Sticker);
 		}
 
-		UWorld* World = nullptr;
+		FTestWorld World;
 		AQV_GameMode* GameMode = nullptr;
 	};
 }

@@ -4,8 +4,8 @@
 
 #include "Engine/Texture2D.h"
 #include "Engine/World.h"
+#include "Tests/TestWorld.h"
 #include "UObject/ContentClass.h"
-#include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 
@@ -31,18 +31,7 @@ namespace
 	class FNativeEventTest : public ::testing::Test
 	{
 	protected:
-		void SetUp() override
-		{
-			World = UWorld::CreateWorld(EWorldType::Game, false);
-		}
-
-		void TearDown() override
-		{
-			World->DestroyWorld(false);
-			CollectGarbage(RF_NoFlags);
-		}
-
-		UWorld* World = nullptr;
+		FTestWorld World;
 	};
 }
 

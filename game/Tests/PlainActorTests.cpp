@@ -7,8 +7,8 @@
 #include "Gameplay/QV_WorldCursor.h"
 
 #include "Engine/World.h"
+#include "Tests/TestWorld.h"
 #include "UObject/ContentClass.h"
-#include "UObject/GarbageCollection.h"
 #include "UObject/UnrealType.h"
 
 #include "QuorvaneTestHelpers.h"
@@ -41,18 +41,7 @@ namespace
 	class FPlainActorTest : public ::testing::TestWithParam<UClass* (*)()>
 	{
 	protected:
-		void SetUp() override
-		{
-			World = UWorld::CreateWorld(EWorldType::Game, false);
-		}
-
-		void TearDown() override
-		{
-			World->DestroyWorld(false);
-			CollectGarbage(RF_NoFlags);
-		}
-
-		UWorld* World = nullptr;
+		FTestWorld World;
 	};
 }
 
@@ -88,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(TickingActors, FPlainActorTest,
 
 TEST(PlainActors, ABareActorBeginsPlayButNeverTicks)
 {
-	UWorld* World = UWorld::CreateWorld(EWorldType::Game, false);
+	FTestWorld World;
 	UClass* Content = MakeRecordingClass(AActor::StaticClass());
 	AActor* Actor = World->SpawnActor<AActor>(Content);
 	ASSERT_NE(Actor, nullptr);
@@ -96,6 +85,4 @@ TEST(PlainActors, ABareActorBeginsPlayButNeverTicks)
 	EXPECT_TRUE(BeganPlay(Actor));
 	World->Tick(LEVELTICK_All, 0.25f);
 	EXPECT_EQ(LastDelta(Actor), 0.0f);
-	World->DestroyWorld(false);
-	CollectGarbage(RF_NoFlags);
 }

@@ -10,10 +10,10 @@
 #include "Engine/StaticMesh.h"
 #include "Engine/Texture2D.h"
 #include "Engine/World.h"
+#include "Tests/TestWorld.h"
 #include "Kismet/GameplayStatics.h"
 #include "PhysicsEngine/PhysicsSettings.h"
 #include "UObject/ContentClass.h"
-#include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 
@@ -76,7 +76,6 @@ namespace
 		void SetUp() override
 		{
 			UPhysicsSettings::Get()->bSupportUVFromHitResults = true;
-			World = UWorld::CreateWorld(EWorldType::Game, false);
 
 			Texture = NewObject<UTexture2D>(GetTransientPackage(), TEXT("T_PickTest"));
 			Texture->Availability = ETextureAvailability::CPU;
@@ -116,8 +115,6 @@ namespace
 			UPhysicsSettings::Get()->bSupportUVFromHitResults = false;
 			Texture->RemoveFromRoot();
 			Quad->RemoveFromRoot();
-			World->DestroyWorld(false);
-			CollectGarbage(RF_NoFlags);
 		}
 
 		AQV_Sticker* SpawnSticker(UClass* Class, double Distance = PlaneDistance)
@@ -185,7 +182,7 @@ namespace
 		}
 
 		static inline UClass* PickableClass = nullptr;
-		UWorld* World = nullptr;
+		FTestWorld World;
 		UTexture2D* Texture = nullptr;
 		UStaticMesh* Quad = nullptr;
 		AQV_PlayerController* Controller = nullptr;

@@ -5,7 +5,7 @@
 #include "Components/StaticMeshComponent.h"
 #include "Engine/World.h"
 
-#include "UObject/GarbageCollection.h"
+#include "Tests/TestWorld.h"
 #include "UObject/UnrealType.h"
 
 #include "QuorvaneTestHelpers.h"
@@ -17,17 +17,6 @@ namespace
 	class FStickerTest : public ::testing::Test
 	{
 	protected:
-		void SetUp() override
-		{
-			World = UWorld::CreateWorld(EWorldType::Game, false);
-		}
-
-		void TearDown() override
-		{
-			World->DestroyWorld(false);
-			CollectGarbage(RF_NoFlags);
-		}
-
 		template<class T>
 		static T* Component(AActor* Actor, const TCHAR* Property)
 		{
@@ -35,7 +24,7 @@ namespace
 			return Reference ? Cast<T>(Reference->GetObjectPropertyValue_InContainer(Actor)) : nullptr;
 		}
 
-		UWorld* World = nullptr;
+		FTestWorld World;
 	};
 
 	bool CanTick(const UActorComponent* Component)

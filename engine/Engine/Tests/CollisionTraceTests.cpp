@@ -14,7 +14,7 @@
 #include "Misc/EngineTestEnvironment.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "PhysicsEngine/PhysicsSettings.h"
-#include "UObject/GarbageCollection.h"
+#include "Tests/TestWorld.h"
 #include "UObject/Package.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,6 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			World = UWorld::CreateWorld(EWorldType::Game, false);
 			Quad = NewObject<UStaticMesh>(GetTransientPackage(), TEXT("SM_TraceQuad"));
 			// A 100 x 100 quad in the YZ plane, U along +Y and V along -Z.
 			ASSERT_TRUE(Quad->SetGeometry({FVector3f(0, -50, 50), FVector3f(0, 50, 50), FVector3f(0, 50, -50), FVector3f(0, -50, -50)}, {0, 1, 2, 0, 2, 3},
@@ -58,8 +57,6 @@ namespace
 		{
 			UPhysicsSettings::Get()->bSupportUVFromHitResults = false;
 			Quad->RemoveFromRoot();
-			World->DestroyWorld(false);
-			CollectGarbage(RF_NoFlags);
 		}
 
 		template<class T>
@@ -83,7 +80,7 @@ namespace
 			return World->LineTraceSingleByObjectType(Hit, Start, End, FCollisionObjectQueryParams(ObjectTypes), FCollisionQueryParams::DefaultQueryParam);
 		}
 
-		UWorld* World = nullptr;
+		FTestWorld World;
 		UStaticMesh* Quad = nullptr;
 	};
 }

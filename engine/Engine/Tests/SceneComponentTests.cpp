@@ -3,6 +3,7 @@
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 
+#include "Tests/TestWorld.h"
 #include "UObject/GarbageCollection.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,8 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			World = UWorld::CreateWorld(EWorldType::Game, false);
 			Actor = World->SpawnActor<AActor>();
 			ASSERT_NE(Actor, nullptr);
-		}
-
-		void TearDown() override
-		{
-			World->DestroyWorld(false);
-			CollectGarbage(RF_NoFlags);
 		}
 
 		USceneComponent* MakeComponent(const TCHAR* Name, USceneComponent* Parent)
@@ -33,7 +27,7 @@ namespace
 			return Component;
 		}
 
-		UWorld* World = nullptr;
+		FTestWorld World;
 		AActor* Actor = nullptr;
 	};
 }

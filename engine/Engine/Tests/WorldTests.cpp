@@ -7,7 +7,7 @@
 #include "UObject/ContentClass.h"
 #include "UObject/UnrealType.h"
 
-#include "UObject/GarbageCollection.h"
+#include "Tests/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +16,7 @@ namespace
 	class FWorldTest : public ::testing::Test
 	{
 	protected:
-		void SetUp() override
-		{
-			World = UWorld::CreateWorld(EWorldType::Game, false);
-		}
-
-		void TearDown() override
-		{
-			World->DestroyWorld(false);
-			CollectGarbage(RF_NoFlags);
-		}
-
-		UWorld* World = nullptr;
+		FTestWorld World;
 	};
 }
 
@@ -50,7 +39,7 @@ TEST_F(FWorldTest, SpawnedActorLivesInThePersistentLevel)
 	APawn* Pawn = World->SpawnActor<APawn>();
 	ASSERT_NE(Pawn, nullptr);
 	EXPECT_EQ(Pawn->GetOuter(), World->PersistentLevel);
-	EXPECT_EQ(Pawn->GetWorld(), World);
+	EXPECT_EQ(Pawn->GetWorld(), World.Get());
 	EXPECT_FALSE(Pawn->HasActorBegunPlay());
 
 	World->BeginPlay();
@@ -83,7 +72,7 @@ TEST_F(FWorldTest, ComponentsThatCanTickReachTheContentsTickEvent)
 	USceneComponent* Still = NewObject<USceneComponent>(Actor, Class, TEXT("Still"));
 	Still->RegisterComponent();
 	ASSERT_EQ(Actor->GetComponents().Num(), 2);
-	EXPECT_EQ(Ticking->GetWorld(), World);
+	EXPECT_EQ(Ticking->GetWorld(), World.Get());
 
 	World->Tick(LEVELTICK_All, 0.5f);
 	EXPECT_EQ(LastDelta->GetPropertyValue_InContainer(Ticking), 0.0f);
