@@ -36,7 +36,7 @@ namespace
 	protected:
 		UQV_CommonActivatableWidget* NewScreen(APlayerController* Owner)
 		{
-			UQV_CommonActivatableWidget* Screen = Owner ? CreateWidget<UQV_CommonActivatableWidget>(Owner, ScreenClass()) : CreateWidget<UQV_CommonActivatableWidget>(World, ScreenClass());
+			UQV_CommonActivatableWidget* Screen = Owner ? CreateWidget<UQV_CommonActivatableWidget>(Owner, ScreenClass()) : CreateWidget<UQV_CommonActivatableWidget>(World.Get(), ScreenClass());
 			EXPECT_NE(Screen, nullptr);
 			return Screen;
 		}

@@ -2,12 +2,11 @@
 
 #include "CommonInputSubsystem.h"
 #include "Engine/LocalPlayer.h"
-#include "Engine/World.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Gameplay/QV_PlayerController.h"
+#include "Tests/TestWorld.h"
 #include "UI/QV_ActionRouter.h"
 #include "UObject/ContentClass.h"
-#include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 
@@ -21,7 +20,6 @@ protected:
 	virtual void SetUp() override
 	{
 		FSlateApplication::Create();
-		World = UWorld::CreateWorld(EWorldType::Game, false);
 		Player = NewObject<ULocalPlayer>(GetTransientPackage());
 		Player->AddToRoot();
 		Controller = World->SpawnActor<AQV_PlayerController>();
@@ -33,10 +31,8 @@ protected:
 
 	virtual void TearDown() override
 	{
-		World->DestroyWorld(false);
 		Player->ConditionalBeginDestroy();
 		Player->RemoveFromRoot();
-		CollectGarbage(RF_NoFlags);
 		FSlateApplication::Shutdown();
 	}
 
@@ -78,7 +74,7 @@ public:
 	}
 
 protected:
-	UWorld* World = nullptr;
+	FTestWorld World;
 	ULocalPlayer* Player = nullptr;
 	AQV_PlayerController* Controller = nullptr;
 	UQV_ActionRouter* Router = nullptr;

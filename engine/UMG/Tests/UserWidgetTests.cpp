@@ -1,8 +1,8 @@
 #include "Blueprint/UserWidget.h"
 #include "Engine/LocalPlayer.h"
-#include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "Slate/SObjectWidget.h"
+#include "Tests/TestWorld.h"
 #include "UObject/ContentClass.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
@@ -36,7 +36,7 @@ namespace
 
 TEST(UserWidget, CreatedWidgetsAreInitializedOnceAndKnowTheirPlayer)
 {
-	UWorld* World = UWorld::CreateWorld(EWorldType::Game, false);
+	FTestWorld World;
 	APlayerController* Controller = World->SpawnActor<APlayerController>();
 	ULocalPlayer* Player = NewObject<ULocalPlayer>(GetTransientPackage());
 	Player->AddToRoot();
@@ -46,7 +46,7 @@ TEST(UserWidget, CreatedWidgetsAreInitializedOnceAndKnowTheirPlayer)
 	ASSERT_NE(Owned, nullptr);
 	EXPECT_TRUE(Owned->IsInitialized());
 	EXPECT_FALSE(Owned->Initialize());
-	EXPECT_EQ(Owned->GetWorld(), World);
+	EXPECT_EQ(Owned->GetWorld(), World.Get());
 	EXPECT_EQ(Owned->GetOwningPlayer(), Controller);
 	EXPECT_EQ(Owned->GetOwningLocalPlayer(), Player);
 
@@ -54,19 +54,17 @@ TEST(UserWidget, CreatedWidgetsAreInitializedOnceAndKnowTheirPlayer)
 	UUserWidget* Part = NewObject<UUserWidget>(Owned, CountingWidgetClass());
 	EXPECT_EQ(Part->GetOwningLocalPlayer(), Player);
 
-	UUserWidget* Unowned = CreateWidget<UUserWidget>(World, CountingWidgetClass());
+	UUserWidget* Unowned = CreateWidget<UUserWidget>(World.Get(), CountingWidgetClass());
 	ASSERT_NE(Unowned, nullptr);
-	EXPECT_EQ(Unowned->GetWorld(), World);
+	EXPECT_EQ(Unowned->GetWorld(), World.Get());
 	EXPECT_EQ(Unowned->GetOwningLocalPlayer(), nullptr);
 
-	EXPECT_EQ(CreateWidget<UUserWidget>(World, UUserWidget::StaticClass()), nullptr);
-	EXPECT_EQ(CreateWidget<UUserWidget>(World, nullptr), nullptr);
+	EXPECT_EQ(CreateWidget<UUserWidget>(World.Get(), UUserWidget::StaticClass()), nullptr);
+	EXPECT_EQ(CreateWidget<UUserWidget>(World.Get(), nullptr), nullptr);
 	EXPECT_EQ(CreateWidget<UUserWidget>(static_cast<UWorld*>(nullptr), CountingWidgetClass()), nullptr);
 
-	World->DestroyWorld(false);
 	Player->ConditionalBeginDestroy();
 	Player->RemoveFromRoot();
-	CollectGarbage(RF_NoFlags);
 }
 
 TEST(UserWidget, ConstructRunsOnEachBuildOfTheSlateWidget)
