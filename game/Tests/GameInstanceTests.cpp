@@ -1,9 +1,13 @@
 #include "QuorvaneTestHelpers.h"
 #include "SettingsTestEngine.h"
 
+#include "Engine/LocalPlayer.h"
+#include "Framework/Application/SlateApplication.h"
 #include "Gameplay/QV_GameInstance.h"
+#include "Input/CommonAnalogCursor.h"
 #include "HAL/IConsoleManager.h"
 #include "Settings/QV_GameUserSettings.h"
+#include "UI/QV_ActionRouter.h"
 
 namespace
 {
@@ -103,4 +107,28 @@ TEST_F(FGameInstanceTest, ExpoModeReadsFalse)
 	EXPECT_TRUE(Property->HasAnyPropertyFlags(CPF_Edit));
 	EXPECT_TRUE(Property->HasAnyPropertyFlags(CPF_EditConst));
 	EXPECT_TRUE(Property->HasAnyPropertyFlags(CPF_BlueprintReadOnly));
+}
+
+TEST_F(FGameInstanceTest, TheInitialPlayerComesAfterStartUpAndItsCursorLeavesSlateAtShutDown)
+{
+	FSlateApplication::Create();
+	StartEngine();
+	ULocalPlayer* Player = Engine->GameInstance->GetFirstGamePlayer();
+	ASSERT_NE(Player, nullptr);
+	EXPECT_EQ(Engine->GameInstance->GetLocalPlayers().Num(), 1);
+	UQV_ActionRouter* Router = Player->GetSubsystem<UQV_ActionRouter>();
+	ASSERT_NE(Router, nullptr);
+	const TSharedPtr<FCommonAnalogCursor> Cursor = Router->GetAnalogCursor();
+	EXPECT_NE(FSlateApplication::Get().FindInputPreProcessor(Cursor), INDEX_NONE);
+
+	FString Error;
+	EXPECT_EQ(Engine->GameInstance->CreateInitialPlayer(Error), nullptr);
+	EXPECT_FALSE(Error.IsEmpty());
+
+	// The player's subsystems end with the game, not when the player is collected, while Slate is still there to let
+	// the cursor go.
+	Engine->PreExit();
+	EXPECT_EQ(FSlateApplication::Get().FindInputPreProcessor(Cursor), INDEX_NONE);
+	StopEngine();
+	FSlateApplication::Shutdown();
 }

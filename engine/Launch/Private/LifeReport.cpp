@@ -2,6 +2,10 @@
 
 #include "EngineLoop.h"
 #include "Engine/GameInstance.h"
+#include "Engine/LocalPlayer.h"
+#include "Framework/Application/SlateApplication.h"
+#include "Input/CommonAnalogCursor.h"
+#include "Input/CommonUIActionRouterBase.h"
 #include "GameFramework/GameUserSettings.h"
 #include "HAL/FileManager.h"
 #include "HAL/IConsoleManager.h"
@@ -82,6 +86,28 @@ namespace UE::Launch
 			PrintLine(FString(TEXT("start: ")) + Start);
 		}
 
+		// Each local player with its action router and whether Slate ticks the router's analog cursor every frame.
+		void PrintPlayers(const FEngineLoop& EngineLoop)
+		{
+			TArray<FString> Players;
+			if (const UGameInstance* GameInstance = EngineLoop.GetGameInstance())
+			{
+				for (const ULocalPlayer* Player : GameInstance->GetLocalPlayers())
+				{
+					const UCommonUIActionRouterBase* Router = UCommonUIActionRouterBase::Get(Player);
+					if (!Router)
+					{
+						Players.Add(TEXT("no action router"));
+						continue;
+					}
+					const TSharedPtr<FCommonAnalogCursor>& Cursor = Router->GetAnalogCursor();
+					const bool bTicked = Cursor.IsValid() && FSlateApplication::IsInitialized() && FSlateApplication::Get().FindInputPreProcessor(Cursor) != INDEX_NONE;
+					Players.Add(FString::Printf(TEXT("action router %s, analog cursor %s"), *Router->GetClass()->GetPathName(), bTicked ? TEXT("ticked by Slate") : TEXT("none")));
+				}
+			}
+			PrintLine(FString::Printf(TEXT("local players: %d"), Players.Num()) + (Players.IsEmpty() ? FString() : TEXT(" (") + FString::Join(Players, TEXT("; ")) + TEXT(")")));
+		}
+
 		void PrintSettings(const FEngineLoop& EngineLoop)
 		{
 			TArray<FString> Parts;
@@ -122,6 +148,7 @@ namespace UE::Launch
 		PrintModules(EngineLoop);
 		PrintTypeCounts();
 		PrintStart(EngineLoop);
+		PrintPlayers(EngineLoop);
 		PrintSettings(EngineLoop);
 		PrintSaveSlots();
 	}

@@ -27,6 +27,8 @@ TEST(LaunchLife, LoadsTheDescriptorsModulesByPhaseAndCountsEveryPackagesTypes)
 	EXPECT_THAT(Lines, Contains("  /Script/FSL: 2 classes, 0 structures, 1 enumeration"));
 	EXPECT_THAT(Lines, Contains("  /Script/SystemDialogs: 2 classes, 0 structures, 1 enumeration"));
 	EXPECT_THAT(Lines, Contains(StartsWith("game instance: /Script/Quorvane.QV_GameInstance")));
+	// The game's router, not the engine's, and its cursor in Slate's input chain.
+	EXPECT_THAT(Lines, Contains("local players: 1 (action router /Script/Quorvane.QV_ActionRouter, analog cursor ticked by Slate)"));
 	EXPECT_THAT(Lines, Contains("frames: 1"));
 	EXPECT_THAT(Lines, Contains("save slots: none"));
 }

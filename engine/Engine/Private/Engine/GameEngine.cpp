@@ -4,6 +4,8 @@
 #include "Misc/ConfigCacheIni.h"
 #include "UObject/UObjectGlobals.h"
 
+DEFINE_LOG_CATEGORY_STATIC(LogGameEngine, Log, All);
+
 UGameEngine::UGameEngine(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
@@ -24,9 +26,15 @@ void UGameEngine::Init(IEngineLoop* InEngineLoop)
 		GameInstanceClass = UGameInstance::StaticClass();
 	}
 	GameInstance = NewObject<UGameInstance>(this, GameInstanceClass);
-	if (GameInstance)
+	if (!GameInstance)
 	{
-		GameInstance->Init();
+		return;
+	}
+	GameInstance->Init();
+	FString Error;
+	if (!GameInstance->CreateInitialPlayer(Error))
+	{
+		UE_LOG(LogGameEngine, Error, TEXT("%s"), *Error);
 	}
 }
 

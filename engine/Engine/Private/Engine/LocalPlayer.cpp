@@ -21,3 +21,8 @@ void ULocalPlayer::BeginDestroy()
 	SubsystemCollection.Deinitialize();
 	Super::BeginDestroy();
 }
+
+void ULocalPlayer::PlayerRemoved()
+{
+	SubsystemCollection.Deinitialize();
+}

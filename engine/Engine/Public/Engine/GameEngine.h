@@ -19,7 +19,7 @@ public:
 
 	// After the engine's own start-up: creates the one game instance, of the class that
 	// [/Script/EngineSettings.GameMapsSettings] GameInstanceClass names (UGameInstance when it names no game-instance
-	// class), and starts it (UGameInstance::Init).
+	// class), starts it (UGameInstance::Init) and makes its initial local player.
 	void Init(class IEngineLoop* InEngineLoop) override;
 	// Shuts the game instance down once (UGameInstance::Shutdown) and lets it go.
 	void PreExit() override;

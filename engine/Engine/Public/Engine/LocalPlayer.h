@@ -23,6 +23,8 @@ public:
 	// The player's subsystems live from the player's construction until it is destroyed.
 	virtual void PostInitProperties() override;
 	virtual void BeginDestroy() override;
+	// The game let the player go: its subsystems end now rather than when the object is collected.
+	virtual void PlayerRemoved();
 
 	template<typename TSubsystemClass>
 	TSubsystemClass* GetSubsystem() const
