@@ -131,4 +131,5 @@ TEST_F(FGameInstanceTest, TheInitialPlayerComesAfterStartUpAndItsCursorLeavesSla
 	EXPECT_EQ(FSlateApplication::Get().FindInputPreProcessor(Cursor), INDEX_NONE);
 	StopEngine();
 	FSlateApplication::Shutdown();
+	// Held here past its router and player, the cursor still goes away cleanly.
 }

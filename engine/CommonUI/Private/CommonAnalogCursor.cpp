@@ -13,7 +13,7 @@ FCommonAnalogCursor::FCommonAnalogCursor(const UCommonUIActionRouterBase& InActi
 
 FCommonAnalogCursor::~FCommonAnalogCursor()
 {
-	if (UCommonInputSubsystem* InputSubsystem = UCommonInputSubsystem::Get(ActionRouter.GetLocalPlayer()))
+	if (UCommonInputSubsystem* InputSubsystem = InputMethodSource.Get())
 	{
 		InputSubsystem->OnInputMethodChangedNative.Remove(InputMethodChangedHandle);
 	}
@@ -28,9 +28,13 @@ void FCommonAnalogCursor::Initialize()
 	SetStickySlowdown(Settings.HoverSlowdownFactor);
 	SetMode(Settings.bEnableCursorAcceleration ? AnalogCursorMode::Accelerated : AnalogCursorMode::Direct);
 
+	if (UCommonInputSubsystem* Previous = InputMethodSource.Get())
+	{
+		Previous->OnInputMethodChangedNative.Remove(InputMethodChangedHandle);
+	}
 	if (UCommonInputSubsystem* InputSubsystem = UCommonInputSubsystem::Get(ActionRouter.GetLocalPlayer()))
 	{
-		InputSubsystem->OnInputMethodChangedNative.Remove(InputMethodChangedHandle);
+		InputMethodSource = InputSubsystem;
 		InputMethodChangedHandle = InputSubsystem->OnInputMethodChangedNative.AddRaw(this, &FCommonAnalogCursor::HandleInputMethodChanged);
 		HandleInputMethodChanged(InputSubsystem->GetCurrentInputType());
 	}

@@ -4,8 +4,10 @@
 #include "CommonInputTypeEnum.h"
 #include "Engine/EngineBaseTypes.h"
 #include "Framework/Application/AnalogCursor.h"
+#include "UObject/WeakObjectPtr.h"
 
 class SWidget;
+class UCommonInputSubsystem;
 class UCommonUIActionRouterBase;
 
 // The analog cursor of one local player's action router: it moves only while the player uses a
@@ -44,5 +46,8 @@ protected:
 
 private:
 	TWeakPtr<SWidget> GameViewportWidget;
+	// The subsystem that tells this cursor of input-type changes. Whoever holds the cursor may keep it past its
+	// router, so the cursor lets go of the subsystem's notification without asking the router.
+	TWeakObjectPtr<UCommonInputSubsystem> InputMethodSource;
 	FDelegateHandle InputMethodChangedHandle;
 };

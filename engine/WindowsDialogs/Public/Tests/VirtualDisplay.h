@@ -146,6 +146,6 @@ namespace UE::Tests::Display
 	// exits with 0 once the key is pressed.
 	inline pid_t PressKeyInWindow(const std::string& Display, const std::string& Title, const std::string& Key)
 	{
-		return Spawn({"env", "DISPLAY=" + Display, "xdotool", "search", "--sync", "--name", "^" + Title + "$", "windowfocus", "--sync", "sleep", "3", "key", Key});
+		return Spawn({"env", "DISPLAY=" + Display, "xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + Title + "$", "windowfocus", "--sync", "sleep", "3", "key", Key});
 	}
 }
