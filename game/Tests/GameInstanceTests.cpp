@@ -113,9 +113,9 @@ TEST_F(FGameInstanceTest, TheInitialPlayerComesAfterStartUpAndItsCursorLeavesSla
 {
 	FSlateApplication::Create();
 	StartEngine();
-	ULocalPlayer* Player = Engine->GameInstance->GetFirstGamePlayer();
+	ASSERT_EQ(Engine->GameInstance->GetLocalPlayers().Num(), 1);
+	ULocalPlayer* Player = Engine->GameInstance->GetLocalPlayers()[0];
 	ASSERT_NE(Player, nullptr);
-	EXPECT_EQ(Engine->GameInstance->GetLocalPlayers().Num(), 1);
 	UQV_ActionRouter* Router = Player->GetSubsystem<UQV_ActionRouter>();
 	ASSERT_NE(Router, nullptr);
 	const TSharedPtr<FCommonAnalogCursor> Cursor = Router->GetAnalogCursor();

@@ -48,7 +48,3 @@ bool UGameInstance::RemoveLocalPlayer(ULocalPlayer* ExistingPlayer)
 	return true;
 }
 
-ULocalPlayer* UGameInstance::GetFirstGamePlayer() const
-{
-	return LocalPlayers.IsEmpty() ? nullptr : LocalPlayers[0];
-}

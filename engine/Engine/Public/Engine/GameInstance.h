@@ -27,7 +27,6 @@ public:
 	virtual ULocalPlayer* CreateInitialPlayer(FString& OutError);
 	// False when the player is not one of this game's; its subsystems end here.
 	bool RemoveLocalPlayer(ULocalPlayer* ExistingPlayer);
-	ULocalPlayer* GetFirstGamePlayer() const;
 	const TArray<TObjectPtr<ULocalPlayer>>& GetLocalPlayers() const { return LocalPlayers; }
 
 	UFUNCTION(BlueprintImplementableEvent, meta=(DisplayName="Init"))
