@@ -293,45 +293,25 @@ const TCHAR* FMapProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 		return nullptr;
 	}
 	MapOps->Empty(Data);
-	Buffer = SkipWhitespace(Buffer);
-	if (*Buffer == TEXT(')'))
-	{
-		return Buffer + 1;
-	}
 	const int32 ElementFlags = PortFlags | PPF_Delimited;
-	while (true)
+	return ReadListItems(Buffer, [this, Data, OwnerObject, ElementFlags, ErrorText](const TCHAR* Item) -> const TCHAR*
 	{
-		Buffer = ExpectCharacter(Buffer, TEXT('('));
-		if (!Buffer)
+		Item = ExpectCharacter(Item, TEXT('('));
+		if (!Item)
 		{
 			return nullptr;
 		}
 		FScratchValue Key(KeyProp);
-		Buffer = KeyProp->ImportText_Direct(Buffer, Key.Get(), OwnerObject, ElementFlags, ErrorText);
-		Buffer = Buffer ? ExpectCharacter(Buffer, TEXT(',')) : nullptr;
-		if (!Buffer)
+		Item = KeyProp->ImportText_Direct(Item, Key.Get(), OwnerObject, ElementFlags, ErrorText);
+		Item = Item ? ExpectCharacter(Item, TEXT(',')) : nullptr;
+		if (!Item)
 		{
 			return nullptr;
 		}
 		void* Value = MapOps->FindOrAdd(Data, Key.Get());
-		Buffer = ValueProp->ImportText_Direct(Buffer, Value, OwnerObject, ElementFlags, ErrorText);
-		Buffer = Buffer ? ExpectCharacter(Buffer, TEXT(')')) : nullptr;
-		if (!Buffer)
-		{
-			return nullptr;
-		}
-		Buffer = SkipWhitespace(Buffer);
-		if (*Buffer == TEXT(','))
-		{
-			++Buffer;
-			continue;
-		}
-		if (*Buffer == TEXT(')'))
-		{
-			return Buffer + 1;
-		}
-		return nullptr;
-	}
+		Item = ValueProp->ImportText_Direct(Item, Value, OwnerObject, ElementFlags, ErrorText);
+		return Item ? ExpectCharacter(Item, TEXT(')')) : nullptr;
+	});
 }
 
 FString FMapProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const

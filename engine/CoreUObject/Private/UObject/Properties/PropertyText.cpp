@@ -40,6 +40,22 @@ namespace UE::CoreUObject::Private
 			return Run;
 		}
 
+		// Reads the run of number characters at Buffer with Convert (a strto* of the C library, with
+		// errno cleared before it); returns how many characters it used, 0 where it read no number.
+		template<typename TValue, typename TConvert>
+		int32 ConvertNumberRun(const TCHAR* Buffer, TConvert Convert, TValue& OutValue, int32& OutLength)
+		{
+			const std::string Run = NumberRun(Buffer, OutLength);
+			if (Run.empty())
+			{
+				return 0;
+			}
+			errno = 0;
+			char* End = nullptr;
+			OutValue = Convert(Run.c_str(), &End);
+			return static_cast<int32>(End - Run.c_str());
+		}
+
 		// A whole number as Convert (strtoll or strtoull) reads it, with any base prefix C knows;
 		// null where it reads no digits or the value is out of range. "1.0" reads as 1: the fraction
 		// is dropped as the engine does.
@@ -47,21 +63,14 @@ namespace UE::CoreUObject::Private
 		const TCHAR* ImportWholeNumber(const TCHAR* Buffer, TValue (*Convert)(const char*, char**, int), TValue& OutValue)
 		{
 			int32 Length = 0;
-			const std::string Run = NumberRun(Buffer, Length);
-			if (Run.empty())
-			{
-				return nullptr;
-			}
-			errno = 0;
-			char* End = nullptr;
-			const TValue Value = Convert(Run.c_str(), &End, 0);
-			const int32 Used = static_cast<int32>(End - Run.c_str());
+			TValue Value = 0;
+			const int32 Used = ConvertNumberRun(Buffer, [Convert](const char* Text, char** End) { return Convert(Text, End, 0); }, Value, Length);
 			if (Used == 0 || errno == ERANGE)
 			{
 				return nullptr;
 			}
 			OutValue = Value;
-			return Buffer + (Run[Used] == '.' ? Length : Used);
+			return Buffer + (Buffer[Used] == TEXT('.') ? Length : Used);
 		}
 	}
 
@@ -331,15 +340,8 @@ namespace UE::CoreUObject::Private
 	{
 		Buffer = SkipWhitespace(Buffer);
 		int32 Length = 0;
-		const std::string Run = NumberRun(Buffer, Length);
-		if (Run.empty())
-		{
-			return nullptr;
-		}
-		errno = 0;
-		char* End = nullptr;
-		const double Value = std::strtod(Run.c_str(), &End);
-		const int32 Used = static_cast<int32>(End - Run.c_str());
+		double Value = 0;
+		const int32 Used = ConvertNumberRun(Buffer, &std::strtod, Value, Length);
 		if (Used == 0)
 		{
 			return nullptr;
