@@ -143,8 +143,7 @@ const TCHAR* FArrayProperty::ImportText_Internal(const TCHAR* Buffer, void* Data
 		return nullptr;
 	}
 	Resize(Data, 0);
-	return ReadListItems(Buffer, [this, Data, OwnerObject, PortFlags, ErrorText](const TCHAR* Item)
-	{
+	return ReadListItems(Buffer, [this, Data, OwnerObject, PortFlags, ErrorText](const TCHAR* Item) {
 		const int32 Index = Num(Data);
 		Resize(Data, Index + 1);
 		return Inner->ImportText_Direct(Item, GetElement(Data, Index), OwnerObject, PortFlags | PPF_Delimited, ErrorText);
@@ -294,8 +293,7 @@ const TCHAR* FMapProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 	}
 	MapOps->Empty(Data);
 	const int32 ElementFlags = PortFlags | PPF_Delimited;
-	return ReadListItems(Buffer, [this, Data, OwnerObject, ElementFlags, ErrorText](const TCHAR* Item) -> const TCHAR*
-	{
+	return ReadListItems(Buffer, [this, Data, OwnerObject, ElementFlags, ErrorText](const TCHAR* Item) -> const TCHAR* {
 		Item = ExpectCharacter(Item, TEXT('('));
 		if (!Item)
 		{

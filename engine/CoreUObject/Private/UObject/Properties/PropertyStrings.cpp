@@ -135,8 +135,7 @@ namespace
 		{
 			return nullptr;
 		}
-		return ReadListItems(Buffer + 1, [&OutArguments](const TCHAR* Item) -> const TCHAR*
-		{
+		return ReadListItems(Buffer + 1, [&OutArguments](const TCHAR* Item) -> const TCHAR* {
 			FString Argument;
 			Item = ReadQuotedString(SkipWhitespace(Item), Argument);
 			if (Item)
