@@ -12,6 +12,7 @@
 #include "UObject/UObjectGlobals.h"
 
 #include "BenchRatios.h"
+#include "TestEncoders.h"
 
 #include <ImfHeader.h>
 #include <ImfIO.h>
@@ -55,26 +56,6 @@ namespace
 		return Rgba;
 	}
 
-	std::vector<uint8> EncodePng(int32 Side, const std::vector<uint8>& Rgba)
-	{
-		spng_ctx* Context = spng_ctx_new(SPNG_CTX_ENCODER);
-		spng_set_option(Context, SPNG_ENCODE_TO_BUFFER, 1);
-		spng_ihdr Ihdr{};
-		Ihdr.width = uint32(Side);
-		Ihdr.height = uint32(Side);
-		Ihdr.bit_depth = 8;
-		Ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
-		spng_set_ihdr(Context, &Ihdr);
-		spng_encode_image(Context, Rgba.data(), Rgba.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
-		size_t Size = 0;
-		int Error = 0;
-		uint8* Buffer = static_cast<uint8*>(spng_get_png_buffer(Context, &Size, &Error));
-		std::vector<uint8> Png(Buffer, Buffer + Size);
-		std::free(Buffer);
-		spng_ctx_free(Context);
-		return Png;
-	}
-
 	std::vector<uint8> EncodeJpeg(int32 Side, const std::vector<uint8>& Rgba)
 	{
 		tjhandle Compressor = tjInitCompress();
@@ -86,29 +67,6 @@ namespace
 		tjDestroy(Compressor);
 		return Jpeg;
 	}
-
-	class FVectorOStream final : public Imf::OStream
-	{
-	public:
-		FVectorOStream()
-			: Imf::OStream("memory")
-		{
-		}
-		void write(const char Data[], int Count) override
-		{
-			if (Bytes.size() < Pos + size_t(Count))
-			{
-				Bytes.resize(Pos + size_t(Count));
-			}
-			std::memcpy(Bytes.data() + Pos, Data, size_t(Count));
-			Pos += size_t(Count);
-		}
-		uint64_t tellp() override { return Pos; }
-		void seekp(uint64_t Target) override { Pos = size_t(Target); }
-
-		std::vector<uint8> Bytes;
-		size_t Pos = 0;
-	};
 
 	class FMemoryIStream final : public Imf::IStream
 	{
@@ -143,18 +101,15 @@ namespace
 
 	std::vector<uint8> EncodeExr(int32 Side, const std::vector<uint8>& Rgba)
 	{
-		std::vector<Imf::Rgba> Halves(size_t(Side) * Side);
-		for (size_t Index = 0; Index < Halves.size(); ++Index)
+		std::vector<ImageTest::FExrPixel> Pixels(size_t(Side) * Side);
+		for (size_t Index = 0; Index < Pixels.size(); ++Index)
 		{
 			const uint8* Pixel = Rgba.data() + Index * 4;
-			Halves[Index] = Imf::Rgba(Pixel[0] / 255.0f, Pixel[1] / 255.0f, Pixel[2] / 255.0f, Pixel[3] / 255.0f);
+			Pixels[Index] = {Pixel[0] / 255.0f, Pixel[1] / 255.0f, Pixel[2] / 255.0f, Pixel[3] / 255.0f};
 		}
-		FVectorOStream Stream;
-		Imf::Header Header(Side, Side);
-		Imf::RgbaOutputFile File(Stream, Header, Imf::WRITE_RGBA);
-		File.setFrameBuffer(Halves.data(), 1, size_t(Side));
-		File.writePixels(Side);
-		return Stream.Bytes;
+		ImageTest::FExrOptions Options;
+		Options.DisplayMaxX = Options.DisplayMaxY = Options.DataMaxX = Options.DataMaxY = Side - 1;
+		return ImageTest::EncodeExr(Options, Pixels);
 	}
 
 	struct FSample
@@ -171,7 +126,7 @@ namespace
 		if (Found == Samples.end())
 		{
 			const std::vector<uint8> Rgba = MakeRgba(Side);
-			Found = Samples.emplace(Side, FSample{EncodePng(Side, Rgba), EncodeJpeg(Side, Rgba), EncodeExr(Side, Rgba)}).first;
+			Found = Samples.emplace(Side, FSample{ImageTest::EncodePng(Side, Side, Rgba), EncodeJpeg(Side, Rgba), EncodeExr(Side, Rgba)}).first;
 		}
 		return Found->second;
 	}

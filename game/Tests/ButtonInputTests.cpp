@@ -11,7 +11,7 @@ namespace
 {
 	UClass* ButtonClass()
 	{
-		static UClass* Class = FUIWorldTest::ContentClassNoting(TEXT("WBP_TestButton"), UQV_CommonButtonBase::StaticClass(), {TEXT("BP_OnHovered"), TEXT("BP_OnUnhovered"), TEXT("BP_OnClicked"), TEXT("BP_OnSelected"), TEXT("Construct")});
+		static UClass* Class = ContentClassNoting(TEXT("WBP_TestButton"), UQV_CommonButtonBase::StaticClass(), {TEXT("BP_OnHovered"), TEXT("BP_OnUnhovered"), TEXT("BP_OnClicked"), TEXT("BP_OnSelected"), TEXT("Construct")});
 		return Class;
 	}
 

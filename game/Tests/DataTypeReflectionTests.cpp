@@ -4,7 +4,7 @@
 #include "Gameplay/QV_StickerSheet.h"
 #include "Saves/QV_SaveGame.h"
 
-#include "QuorvaneTestHelpers.h"
+#include "ReflectedFieldChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +25,6 @@ namespace
 		EScripts Scripts;
 	};
 
-	template<typename T>
-	FFieldClass* KindOf()
-	{
-		return T::StaticClass();
-	}
-
 	// Every field is editable and visible to scripts with public native access, and
 	// carries nothing else: no save-game marker, no configuration, no transient flag.
 	void ExpectFields(const UStruct* Struct, std::initializer_list<FFieldCase> Fields)
@@ -39,27 +33,23 @@ namespace
 			| CPF_Transient | CPF_Net | CPF_ExposeOnSpawn | CPF_DisableEditOnInstance | CPF_DisableEditOnTemplate | CPF_EditConst
 			| CPF_NativeAccessSpecifierPublic | CPF_NativeAccessSpecifierProtected | CPF_NativeAccessSpecifierPrivate;
 
-		TArray<FProperty*> Own;
-		for (TFieldIterator<FProperty> It(Struct, EFieldIteratorFlags::ExcludeSuper); It; ++It)
-		{
-			Own.Add(*It);
-		}
-		ASSERT_EQ(Own.Num(), static_cast<int32>(Fields.size()));
-
-		int32 Index = 0;
-		int32 LastOffset = -1;
+		TArray<FExpectedField> Expected;
 		for (const FFieldCase& Field : Fields)
 		{
-			SCOPED_TRACE(Utf8(Field.Name));
-			FProperty* Property = Own[Index++];
-			EXPECT_EQ(Utf8(Property->GetName()), Utf8(Field.Name));
-			EXPECT_EQ(Property->GetClass(), Field.Kind());
-			EPropertyFlags Expected = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
+			EPropertyFlags Flags = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
 			if (Field.Scripts == EScripts::ReadOnly)
 			{
-				Expected |= CPF_BlueprintReadOnly;
+				Flags |= CPF_BlueprintReadOnly;
 			}
-			EXPECT_EQ(Property->PropertyFlags & Declared, Expected);
+			Expected.Add({Field.Name, Field.Kind, Flags});
+		}
+		TArray<const FProperty*> Own;
+		ASSERT_NO_FATAL_FAILURE(ExpectOwnFields(Struct, Declared, Expected, &Own));
+
+		int32 LastOffset = -1;
+		for (const FProperty* Property : Own)
+		{
+			SCOPED_TRACE(Utf8(Property->GetName()));
 			EXPECT_GT(Property->GetOffset_ForInternal(), LastOffset);
 			LastOffset = Property->GetOffset_ForInternal();
 		}

@@ -26,6 +26,7 @@
 #include "Misc/App.h"
 #include "Modules/ModuleManager.h"
 
+#include "GameModuleChecks.h"
 #include "QuorvaneTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -262,12 +263,7 @@ TEST(Registration, ModuleLoadsUnderBothNamesAsAGameModule)
 	for (const TCHAR* Name : {TEXT("Quorvane"), TEXT("Brevamir")})
 	{
 		SCOPED_TRACE(Utf8(Name));
-		IModuleInterface* Module = Manager.LoadModule(FName(Name));
-		ASSERT_NE(Module, nullptr);
-		EXPECT_TRUE(Module->IsGameModule());
-		EXPECT_TRUE(Module->SupportsDynamicReloading());
-		EXPECT_TRUE(Module->SupportsAutomaticShutdown());
-		EXPECT_TRUE(Manager.IsModuleLoaded(FName(Name)));
+		ASSERT_NO_FATAL_FAILURE(ExpectLoadsAsGameModule(Manager, FName(Name)));
 	}
 	EXPECT_NE(Manager.GetModule(FName(TEXT("Quorvane"))), Manager.GetModule(FName(TEXT("Brevamir"))));
 }

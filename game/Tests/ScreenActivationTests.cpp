@@ -8,7 +8,7 @@ namespace
 {
 	UClass* ScreenClass()
 	{
-		static UClass* Class = FUIWorldTest::ContentClassNoting(TEXT("WBP_TestScreen"), UQV_CommonActivatableWidget::StaticClass(), {TEXT("BP_OnActivated"), TEXT("BP_OnDeactivated"), TEXT("Construct")});
+		static UClass* Class = ContentClassNoting(TEXT("WBP_TestScreen"), UQV_CommonActivatableWidget::StaticClass(), {TEXT("BP_OnActivated"), TEXT("BP_OnDeactivated"), TEXT("Construct")});
 		return Class;
 	}
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "CommonInputSubsystem.h"
+#include "ContentClassNoting.h"
 #include "Engine/LocalPlayer.h"
 #include "Framework/Application/SlateApplication.h"
 #include "Gameplay/QV_PlayerController.h"
 #include "Tests/TestWorld.h"
 #include "UI/QV_ActionRouter.h"
-#include "UObject/ContentClass.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 
@@ -57,20 +57,6 @@ public:
 		FBoolProperty* Property = CastField<FBoolProperty>(Object->GetClass()->FindPropertyByName(Variable));
 		ASSERT_NE(Property, nullptr);
 		Property->SetPropertyValue_InContainer(Object, bValue);
-	}
-
-	// A content class whose events each set a flag of the event's name with "b" before it.
-	static UClass* ContentClassNoting(const TCHAR* ClassName, UClass* Parent, std::initializer_list<const TCHAR*> Events)
-	{
-		FContentClassBuilder Builder(ClassName, Parent);
-		for (const TCHAR* Event : Events)
-		{
-			FString Flag(TEXT("b"));
-			Flag += Event;
-			Builder.AddVariable(FName(*Flag), FContentPropertyType::Bool());
-			Builder.AddFunction(FName(Event)).Code().Let().Instance(FName(*Flag)).Bool(true).Return().Nothing();
-		}
-		return Builder.Build();
 	}
 
 protected:

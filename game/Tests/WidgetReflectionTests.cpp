@@ -3,47 +3,20 @@
 #include "UI/QV_CommonButtonBase.h"
 #include "UObject/UnrealType.h"
 
-#include "QuorvaneTestHelpers.h"
+#include "ReflectedFieldChecks.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-	struct FMemberCase
-	{
-		const TCHAR* Name;
-		FFieldClass* (*Kind)();
-		EPropertyFlags Flags;
-	};
-
-	template<typename T>
-	FFieldClass* KindOf()
-	{
-		return T::StaticClass();
-	}
-
 	// The class's own reflected members in declaration order, each with exactly the flags that say
 	// who may edit it, whether scripts see it, and its access.
-	void ExpectMembers(const UClass* Class, std::initializer_list<FMemberCase> Members)
+	void ExpectMembers(const UClass* Class, const TArray<FExpectedField>& Members)
 	{
 		const EPropertyFlags Declared = CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_BlueprintCallable | CPF_BlueprintAssignable
 			| CPF_ExposeOnSpawn | CPF_DisableEditOnInstance | CPF_DisableEditOnTemplate | CPF_EditConst | CPF_InstancedReference | CPF_Config
 			| CPF_NativeAccessSpecifierPublic | CPF_NativeAccessSpecifierProtected | CPF_NativeAccessSpecifierPrivate;
-		TArray<FProperty*> Own;
-		for (TFieldIterator<FProperty> It(Class, EFieldIteratorFlags::ExcludeSuper); It; ++It)
-		{
-			Own.Add(*It);
-		}
-		ASSERT_EQ(Own.Num(), static_cast<int32>(Members.size()));
-		int32 Index = 0;
-		for (const FMemberCase& Member : Members)
-		{
-			SCOPED_TRACE(Utf8(Member.Name));
-			const FProperty* Property = Own[Index++];
-			EXPECT_EQ(Utf8(Property->GetName()), Utf8(Member.Name));
-			EXPECT_EQ(Property->GetClass(), Member.Kind());
-			EXPECT_EQ(Property->PropertyFlags & Declared, Member.Flags);
-		}
+		ExpectOwnFields(Class, Declared, Members);
 	}
 }
 

@@ -226,6 +226,19 @@ def _write_enum_declarations(out, model, enum):
 	out.blank()
 
 
+def _write_function_builder(out, builder, statics):
+	"""The function that makes the UFunction from its records once and hands it out after."""
+	out.line(f'UFunction* {builder}()')
+	out.open()
+	out.line('static UFunction* ReturnFunction = nullptr;')
+	out.line('if (!ReturnFunction)')
+	out.open()
+	out.line(f'UECodeGen_Private::ConstructUFunction(&ReturnFunction, {statics}::FuncParams);')
+	out.close()
+	out.line('return ReturnFunction;')
+	out.close()
+
+
 class SourceWriter:
 	def __init__(self, model):
 		self.model = model
@@ -341,15 +354,7 @@ class SourceWriter:
 		records.write_definitions(out)
 		self._write_function_record(statics, records, delegate.parms_struct, f'{decl.script_name}__DelegateSignature',
 			package_builder(self.module), delegate.flags, delegate.params)
-		out.line(f'UFunction* {builder}()')
-		out.open()
-		out.line('static UFunction* ReturnFunction = nullptr;')
-		out.line('if (!ReturnFunction)')
-		out.open()
-		out.line(f'UECodeGen_Private::ConstructUFunction(&ReturnFunction, {statics}::FuncParams);')
-		out.close()
-		out.line('return ReturnFunction;')
-		out.close()
+		_write_function_builder(out, builder, statics)
 		out.line(_delegate_wrapper_declaration(delegate))
 		out.open()
 		inputs = [r for r in delegate.params if not r.is_return]
@@ -527,15 +532,7 @@ class SourceWriter:
 		records.write_definitions(out)
 		self._write_function_record(statics, records, function.parms_struct, name, f'Z_Construct_UClass_{owner}',
 			function.flags, function.params)
-		out.line(f'UFunction* {builder}()')
-		out.open()
-		out.line('static UFunction* ReturnFunction = nullptr;')
-		out.line('if (!ReturnFunction)')
-		out.open()
-		out.line(f'UECodeGen_Private::ConstructUFunction(&ReturnFunction, {statics}::FuncParams);')
-		out.close()
-		out.line('return ReturnFunction;')
-		out.close()
+		_write_function_builder(out, builder, statics)
 		if function.has_thunk:
 			write_thunk(out, function, self.model.convention)
 		out.line(f'// End Class {owner} Function {name}')

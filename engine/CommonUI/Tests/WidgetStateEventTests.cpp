@@ -1,6 +1,6 @@
 #include "CommonActivatableWidget.h"
 #include "CommonButtonBase.h"
-#include "UObject/ContentClass.h"
+#include "ContentClassNoting.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
 
@@ -8,19 +8,6 @@
 
 namespace
 {
-	UClass* NotingClass(const TCHAR* ClassName, UClass* Parent, std::initializer_list<const TCHAR*> Events)
-	{
-		FContentClassBuilder Builder(ClassName, Parent);
-		for (const TCHAR* Event : Events)
-		{
-			FString Flag(TEXT("b"));
-			Flag += Event;
-			Builder.AddVariable(FName(*Flag), FContentPropertyType::Bool());
-			Builder.AddFunction(FName(Event)).Code().Let().Instance(FName(*Flag)).Bool(true).Return().Nothing();
-		}
-		return Builder.Build();
-	}
-
 	// Reads the flag of the event and lowers it, so that each check sees only what happened since.
 	bool Fired(UObject* Object, const TCHAR* Event)
 	{
@@ -35,7 +22,7 @@ namespace
 
 TEST(CommonWidgetStates, EventsFireOnlyWhenTheStateChanges)
 {
-	UClass* ScreenClass = NotingClass(TEXT("WBP_StateScreen"), UCommonActivatableWidget::StaticClass(), {TEXT("BP_OnActivated"), TEXT("BP_OnDeactivated")});
+	UClass* ScreenClass = ContentClassNoting(TEXT("WBP_StateScreen"), UCommonActivatableWidget::StaticClass(), {TEXT("BP_OnActivated"), TEXT("BP_OnDeactivated")});
 	UCommonActivatableWidget* Screen = NewObject<UCommonActivatableWidget>(GetTransientPackage(), ScreenClass);
 	Screen->DeactivateWidget();
 	EXPECT_FALSE(Fired(Screen, TEXT("BP_OnDeactivated")));
@@ -48,7 +35,7 @@ TEST(CommonWidgetStates, EventsFireOnlyWhenTheStateChanges)
 	EXPECT_FALSE(Screen->IsActivated());
 	EXPECT_TRUE(Fired(Screen, TEXT("BP_OnDeactivated")));
 
-	UClass* ButtonClass = NotingClass(TEXT("WBP_StateButton"), UCommonButtonBase::StaticClass(), {TEXT("BP_OnSelected"), TEXT("BP_OnDeselected")});
+	UClass* ButtonClass = ContentClassNoting(TEXT("WBP_StateButton"), UCommonButtonBase::StaticClass(), {TEXT("BP_OnSelected"), TEXT("BP_OnDeselected")});
 	UCommonButtonBase* Button = NewObject<UCommonButtonBase>(GetTransientPackage(), ButtonClass);
 	Button->SetIsSelected(false);
 	EXPECT_FALSE(Fired(Button, TEXT("BP_OnDeselected")));

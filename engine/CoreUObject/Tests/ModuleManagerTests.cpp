@@ -1,3 +1,4 @@
+#include "GameModuleChecks.h"
 #include "TestText.h"
 
 #include "Misc/App.h"
@@ -46,12 +47,7 @@ TEST(Modules, ThePrimaryGameModuleNamesTheProjectAndRegistersUnderBothNames)
 	for (const TCHAR* Name : {TEXT("FixtureGame"), TEXT("Brevamir")})
 	{
 		SCOPED_TRACE(ToUtf8(Name));
-		IModuleInterface* Module = Manager.LoadModule(FName(Name));
-		ASSERT_NE(Module, nullptr);
-		EXPECT_TRUE(Module->IsGameModule());
-		EXPECT_TRUE(Module->SupportsDynamicReloading());
-		EXPECT_TRUE(Module->SupportsAutomaticShutdown());
-		EXPECT_TRUE(Manager.IsModuleLoaded(FName(Name)));
+		ASSERT_NO_FATAL_FAILURE(ExpectLoadsAsGameModule(Manager, FName(Name)));
 	}
 	EXPECT_NE(Manager.GetModule(TEXT("FixtureGame")), Manager.GetModule(TEXT("Brevamir")));
 	EXPECT_TRUE(Manager.UnloadModule(TEXT("FixtureGame")));

@@ -2,6 +2,7 @@
 
 #include "UObject/Class.h"
 #include "UObject/Package.h"
+#include "UObject/PropertyLayout.h"
 #include "UObject/UnrealType.h"
 
 FContentPropertyType FContentPropertyType::Bool()
@@ -246,15 +247,7 @@ void FContentFunctionBuilder::Link()
 		UFunction* Overridden = Function->GetSuperFunction();
 		int32 Offset = Overridden->ParmsSize;
 		int32 Alignment = 16;
-		for (FField* Field = LocalsChain; Field; Field = Field->Next)
-		{
-			FProperty* Property = static_cast<FProperty*>(Field);
-			const int32 PropertyAlignment = FMath::Max(Property->GetMinAlignment(), 1);
-			Offset = static_cast<int32>(Align(Offset, PropertyAlignment));
-			Property->Offset_Internal = Offset;
-			Offset += Property->GetSize();
-			Alignment = FMath::Max(Alignment, PropertyAlignment);
-		}
+		UE::CoreUObject::Private::LayOutProperties(LocalsChain, Offset, Alignment);
 		Function->ParmsSize = Overridden->ParmsSize;
 		Function->PropertiesSize = FMath::Max(Offset, static_cast<int32>(Overridden->ParmsSize));
 		Function->MinAlignment = static_cast<int16>(Alignment);

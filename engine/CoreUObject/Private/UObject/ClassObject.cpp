@@ -1,6 +1,7 @@
 #include "UObject/Class.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
+#include "UObject/PropertyLayout.h"
 #include "UObject/Stack.h"
 #include "UObject/UnrealType.h"
 
@@ -232,15 +233,7 @@ void UFunction::Link(bool bRelinkExistingProperties)
 		// A function's record starts at 0 whatever the function it overrides.
 		int32 Offset = 0;
 		int32 Alignment = 1;
-		for (FField* Field = ChildProperties; Field; Field = Field->Next)
-		{
-			FProperty* Property = static_cast<FProperty*>(Field);
-			const int32 PropertyAlignment = FMath::Max(Property->GetMinAlignment(), 1);
-			Offset = static_cast<int32>(Align(Offset, PropertyAlignment));
-			Property->Offset_Internal = Offset;
-			Offset += Property->GetSize();
-			Alignment = FMath::Max(Alignment, PropertyAlignment);
-		}
+		UE::CoreUObject::Private::LayOutProperties(ChildProperties, Offset, Alignment);
 		PropertiesSize = Offset;
 		MinAlignment = static_cast<int16>(Alignment);
 	}

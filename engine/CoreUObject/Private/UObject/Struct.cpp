@@ -1,6 +1,7 @@
 #include "Properties/PropertyText.h"
 #include "UObject/Class.h"
 #include "UObject/GarbageCollection.h"
+#include "UObject/PropertyLayout.h"
 #include "UObject/UnrealType.h"
 
 #include <cstring>
@@ -118,6 +119,19 @@ FProperty* UStruct::FindPropertyByName(FName InName) const
 	return nullptr;
 }
 
+void UE::CoreUObject::Private::LayOutProperties(FField* First, int32& InOutOffset, int32& InOutAlignment)
+{
+	for (FField* Field = First; Field; Field = Field->Next)
+	{
+		FProperty* Property = static_cast<FProperty*>(Field);
+		const int32 PropertyAlignment = FMath::Max(Property->GetMinAlignment(), 1);
+		InOutOffset = static_cast<int32>(Align(InOutOffset, PropertyAlignment));
+		Property->Offset_Internal = InOutOffset;
+		InOutOffset += Property->GetSize();
+		InOutAlignment = FMath::Max(InOutAlignment, PropertyAlignment);
+	}
+}
+
 void UStruct::Link(bool bRelinkExistingProperties)
 {
 	UStruct* Inheritance = GetInheritanceSuper();
@@ -125,15 +139,7 @@ void UStruct::Link(bool bRelinkExistingProperties)
 	{
 		int32 Offset = Inheritance ? Inheritance->GetPropertiesSize() : 0;
 		int32 Alignment = Inheritance ? Inheritance->GetMinAlignment() : 1;
-		for (FField* Field = ChildProperties; Field; Field = Field->Next)
-		{
-			FProperty* Property = static_cast<FProperty*>(Field);
-			const int32 PropertyAlignment = FMath::Max(Property->GetMinAlignment(), 1);
-			Offset = static_cast<int32>(Align(Offset, PropertyAlignment));
-			Property->Offset_Internal = Offset;
-			Offset += Property->GetSize();
-			Alignment = FMath::Max(Alignment, PropertyAlignment);
-		}
+		LayOutProperties(ChildProperties, Offset, Alignment);
 		PropertiesSize = Offset;
 		MinAlignment = static_cast<int16>(Alignment);
 	}

@@ -40,6 +40,15 @@ namespace
 		void* Memory;
 	};
 
+	// Construct or Destruct of a container's operations, for each element of a fixed array of containers.
+	void ForEachContainer(void* Dest, int32 ArrayDim, int32 ElementSize, void (*Operation)(void*))
+	{
+		for (int32 Index = 0; Index < ArrayDim; ++Index)
+		{
+			Operation(static_cast<uint8*>(Dest) + Index * ElementSize);
+		}
+	}
+
 	const TCHAR* ExpectCharacter(const TCHAR* Buffer, TCHAR Character)
 	{
 		Buffer = SkipWhitespace(Buffer);
@@ -71,18 +80,12 @@ void FArrayProperty::AddCppProperty(FProperty* Property)
 
 void FArrayProperty::InitializeValueInternal(void* Dest) const
 {
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		ArrayOps->Construct(static_cast<uint8*>(Dest) + Index * ElementSize);
-	}
+	ForEachContainer(Dest, ArrayDim, ElementSize, ArrayOps->Construct);
 }
 
 void FArrayProperty::DestroyValueInternal(void* Dest) const
 {
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		ArrayOps->Destruct(static_cast<uint8*>(Dest) + Index * ElementSize);
-	}
+	ForEachContainer(Dest, ArrayDim, ElementSize, ArrayOps->Destruct);
 }
 
 void FArrayProperty::CopySingleValue(void* Dest, const void* Src) const
@@ -140,32 +143,11 @@ const TCHAR* FArrayProperty::ImportText_Internal(const TCHAR* Buffer, void* Data
 		return nullptr;
 	}
 	Resize(Data, 0);
-	Buffer = SkipWhitespace(Buffer);
-	if (*Buffer == TEXT(')'))
-	{
-		return Buffer + 1;
-	}
-	while (true)
-	{
+	return ReadListItems(Buffer, [this, Data, OwnerObject, PortFlags, ErrorText](const TCHAR* Item) {
 		const int32 Index = Num(Data);
 		Resize(Data, Index + 1);
-		Buffer = Inner->ImportText_Direct(Buffer, GetElement(Data, Index), OwnerObject, PortFlags | PPF_Delimited, ErrorText);
-		if (!Buffer)
-		{
-			return nullptr;
-		}
-		Buffer = SkipWhitespace(Buffer);
-		if (*Buffer == TEXT(','))
-		{
-			++Buffer;
-			continue;
-		}
-		if (*Buffer == TEXT(')'))
-		{
-			return Buffer + 1;
-		}
-		return nullptr;
-	}
+		return Inner->ImportText_Direct(Item, GetElement(Data, Index), OwnerObject, PortFlags | PPF_Delimited, ErrorText);
+	});
 }
 
 FString FArrayProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const
@@ -232,18 +214,12 @@ void FMapProperty::AddCppProperty(FProperty* Property)
 
 void FMapProperty::InitializeValueInternal(void* Dest) const
 {
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		MapOps->Construct(static_cast<uint8*>(Dest) + Index * ElementSize);
-	}
+	ForEachContainer(Dest, ArrayDim, ElementSize, MapOps->Construct);
 }
 
 void FMapProperty::DestroyValueInternal(void* Dest) const
 {
-	for (int32 Index = 0; Index < ArrayDim; ++Index)
-	{
-		MapOps->Destruct(static_cast<uint8*>(Dest) + Index * ElementSize);
-	}
+	ForEachContainer(Dest, ArrayDim, ElementSize, MapOps->Destruct);
 }
 
 void FMapProperty::CopySingleValue(void* Dest, const void* Src) const
@@ -316,45 +292,24 @@ const TCHAR* FMapProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 		return nullptr;
 	}
 	MapOps->Empty(Data);
-	Buffer = SkipWhitespace(Buffer);
-	if (*Buffer == TEXT(')'))
-	{
-		return Buffer + 1;
-	}
 	const int32 ElementFlags = PortFlags | PPF_Delimited;
-	while (true)
-	{
-		Buffer = ExpectCharacter(Buffer, TEXT('('));
-		if (!Buffer)
+	return ReadListItems(Buffer, [this, Data, OwnerObject, ElementFlags, ErrorText](const TCHAR* Item) -> const TCHAR* {
+		Item = ExpectCharacter(Item, TEXT('('));
+		if (!Item)
 		{
 			return nullptr;
 		}
 		FScratchValue Key(KeyProp);
-		Buffer = KeyProp->ImportText_Direct(Buffer, Key.Get(), OwnerObject, ElementFlags, ErrorText);
-		Buffer = Buffer ? ExpectCharacter(Buffer, TEXT(',')) : nullptr;
-		if (!Buffer)
+		Item = KeyProp->ImportText_Direct(Item, Key.Get(), OwnerObject, ElementFlags, ErrorText);
+		Item = Item ? ExpectCharacter(Item, TEXT(',')) : nullptr;
+		if (!Item)
 		{
 			return nullptr;
 		}
 		void* Value = MapOps->FindOrAdd(Data, Key.Get());
-		Buffer = ValueProp->ImportText_Direct(Buffer, Value, OwnerObject, ElementFlags, ErrorText);
-		Buffer = Buffer ? ExpectCharacter(Buffer, TEXT(')')) : nullptr;
-		if (!Buffer)
-		{
-			return nullptr;
-		}
-		Buffer = SkipWhitespace(Buffer);
-		if (*Buffer == TEXT(','))
-		{
-			++Buffer;
-			continue;
-		}
-		if (*Buffer == TEXT(')'))
-		{
-			return Buffer + 1;
-		}
-		return nullptr;
-	}
+		Item = ValueProp->ImportText_Direct(Item, Value, OwnerObject, ElementFlags, ErrorText);
+		return Item ? ExpectCharacter(Item, TEXT(')')) : nullptr;
+	});
 }
 
 FString FMapProperty::GetCPPType(FString* ExtendedTypeText, uint32 CPPExportFlags) const

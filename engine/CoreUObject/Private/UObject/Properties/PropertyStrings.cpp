@@ -135,29 +135,15 @@ namespace
 		{
 			return nullptr;
 		}
-		++Buffer;
-		while (true)
-		{
-			Buffer = SkipWhitespace(Buffer);
+		return ReadListItems(Buffer + 1, [&OutArguments](const TCHAR* Item) -> const TCHAR* {
 			FString Argument;
-			Buffer = ReadQuotedString(Buffer, Argument);
-			if (!Buffer)
+			Item = ReadQuotedString(SkipWhitespace(Item), Argument);
+			if (Item)
 			{
-				return nullptr;
+				OutArguments.Add(MoveTemp(Argument));
 			}
-			OutArguments.Add(MoveTemp(Argument));
-			Buffer = SkipWhitespace(Buffer);
-			if (*Buffer == TEXT(','))
-			{
-				++Buffer;
-				continue;
-			}
-			if (*Buffer == TEXT(')'))
-			{
-				return Buffer + 1;
-			}
-			return nullptr;
-		}
+			return Item;
+		});
 	}
 }
 

@@ -39,6 +39,39 @@ namespace UE::CoreUObject::Private
 			}
 			return Run;
 		}
+
+		// Reads the run of number characters at Buffer with Convert (a strto* of the C library, with
+		// errno cleared before it); returns how many characters it used, 0 where it read no number.
+		template<typename TValue, typename TConvert>
+		int32 ConvertNumberRun(const TCHAR* Buffer, TConvert Convert, TValue& OutValue, int32& OutLength)
+		{
+			const std::string Run = NumberRun(Buffer, OutLength);
+			if (Run.empty())
+			{
+				return 0;
+			}
+			errno = 0;
+			char* End = nullptr;
+			OutValue = Convert(Run.c_str(), &End);
+			return static_cast<int32>(End - Run.c_str());
+		}
+
+		// A whole number as Convert (strtoll or strtoull) reads it, with any base prefix C knows;
+		// null where it reads no digits or the value is out of range. "1.0" reads as 1: the fraction
+		// is dropped as the engine does.
+		template<typename TValue>
+		const TCHAR* ImportWholeNumber(const TCHAR* Buffer, TValue (*Convert)(const char*, char**, int), TValue& OutValue)
+		{
+			int32 Length = 0;
+			TValue Value = 0;
+			const int32 Used = ConvertNumberRun(Buffer, [Convert](const char* Text, char** End) { return Convert(Text, End, 0); }, Value, Length);
+			if (Used == 0 || errno == ERANGE)
+			{
+				return nullptr;
+			}
+			OutValue = Value;
+			return Buffer + (Buffer[Used] == TEXT('.') ? Length : Used);
+		}
 	}
 
 	FString FromAscii(const char* Text)
@@ -219,6 +252,34 @@ namespace UE::CoreUObject::Private
 		return Depth == 0 ? Buffer : nullptr;
 	}
 
+	const TCHAR* ReadListItems(const TCHAR* Buffer, TFunctionRef<const TCHAR*(const TCHAR*)> ReadItem)
+	{
+		Buffer = SkipWhitespace(Buffer);
+		if (*Buffer == TEXT(')'))
+		{
+			return Buffer + 1;
+		}
+		while (true)
+		{
+			Buffer = ReadItem(Buffer);
+			if (!Buffer)
+			{
+				return nullptr;
+			}
+			Buffer = SkipWhitespace(Buffer);
+			if (*Buffer == TEXT(','))
+			{
+				++Buffer;
+				continue;
+			}
+			if (*Buffer == TEXT(')'))
+			{
+				return Buffer + 1;
+			}
+			return nullptr;
+		}
+	}
+
 	void ExportNumber(FString& ValueStr, int64 Value)
 	{
 		char Text[32];
@@ -243,28 +304,13 @@ namespace UE::CoreUObject::Private
 	const TCHAR* ImportSignedNumber(const TCHAR* Buffer, int64& OutValue)
 	{
 		Buffer = SkipWhitespace(Buffer);
-		int32 Length = 0;
-		const std::string Run = NumberRun(Buffer, Length);
-		if (Run.empty())
+		long long Value = 0;
+		const TCHAR* End = ImportWholeNumber(Buffer, &std::strtoll, Value);
+		if (End)
 		{
-			return nullptr;
+			OutValue = Value;
 		}
-		errno = 0;
-		char* End = nullptr;
-		const long long Value = std::strtoll(Run.c_str(), &End, 0);
-		const int32 Used = static_cast<int32>(End - Run.c_str());
-		if (Used == 0 || errno == ERANGE)
-		{
-			return nullptr;
-		}
-		// "1.0" for an integer reads as 1; the fraction is dropped as the engine does.
-		int32 Consumed = Used;
-		if (Run[Used] == '.')
-		{
-			Consumed = Length;
-		}
-		OutValue = Value;
-		return Buffer + Consumed;
+		return End;
 	}
 
 	const TCHAR* ImportUnsignedNumber(const TCHAR* Buffer, uint64& OutValue)
@@ -281,37 +327,21 @@ namespace UE::CoreUObject::Private
 			OutValue = static_cast<uint64>(Signed);
 			return End;
 		}
-		int32 Length = 0;
-		const std::string Run = NumberRun(Buffer, Length);
-		if (Run.empty())
+		unsigned long long Value = 0;
+		const TCHAR* End = ImportWholeNumber(Buffer, &std::strtoull, Value);
+		if (End)
 		{
-			return nullptr;
+			OutValue = Value;
 		}
-		errno = 0;
-		char* End = nullptr;
-		const unsigned long long Value = std::strtoull(Run.c_str(), &End, 0);
-		const int32 Used = static_cast<int32>(End - Run.c_str());
-		if (Used == 0 || errno == ERANGE)
-		{
-			return nullptr;
-		}
-		OutValue = Value;
-		return Buffer + (Run[Used] == '.' ? Length : Used);
+		return End;
 	}
 
 	const TCHAR* ImportFloatingNumber(const TCHAR* Buffer, double& OutValue)
 	{
 		Buffer = SkipWhitespace(Buffer);
 		int32 Length = 0;
-		const std::string Run = NumberRun(Buffer, Length);
-		if (Run.empty())
-		{
-			return nullptr;
-		}
-		errno = 0;
-		char* End = nullptr;
-		const double Value = std::strtod(Run.c_str(), &End);
-		const int32 Used = static_cast<int32>(End - Run.c_str());
+		double Value = 0;
+		const int32 Used = ConvertNumberRun(Buffer, &std::strtod, Value, Length);
 		if (Used == 0)
 		{
 			return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Templates/Function.h"
 
 // Reading and writing the engine's text form of property values.
 namespace UE::CoreUObject::Private
@@ -15,6 +16,10 @@ namespace UE::CoreUObject::Private
 	bool NeedsQuotes(const FString& Value);
 	// Skips one value of any form up to the next , or ) at its own level.
 	const TCHAR* SkipValue(const TCHAR* Buffer);
+	// The items of a list whose "(" has been read: ReadItem reads one at the position it is given
+	// and returns where it ended, or null to fail the list. Items are separated by commas; returns
+	// the position after the closing ")", or null.
+	const TCHAR* ReadListItems(const TCHAR* Buffer, TFunctionRef<const TCHAR*(const TCHAR*)> ReadItem);
 	bool MatchesWord(const TCHAR* Buffer, const TCHAR* Word);
 	FString FromAscii(const char* Text);
 }

@@ -15,6 +15,19 @@ namespace
 	{
 		return FMath::IsFinite(Value) ? FMath::Clamp(static_cast<double>(Value), -1.0, 1.0) : 0.0;
 	}
+
+	bool IsLeftStickDirection(const FKey& Key)
+	{
+		return Key == EKeys::Gamepad_LeftStick_Right || Key == EKeys::Gamepad_LeftStick_Left || Key == EKeys::Gamepad_LeftStick_Up || Key == EKeys::Gamepad_LeftStick_Down;
+	}
+
+	// Accept on the pad clicks the left mouse button where the user's cursor is; only the user who
+	// owns the real mouse shares its pressed buttons and modifier keys.
+	FPointerEvent MakeAcceptClick(FSlateApplication& SlateApp, const FSlateUser& SlateUser)
+	{
+		const bool bIsPrimaryUser = SlateUser.GetUserIndex() == FSlateApplication::CursorUserIndex;
+		return FPointerEvent(static_cast<uint32>(SlateUser.GetUserIndex()), FSlateApplication::CursorPointerIndex, SlateUser.GetCursorPosition(), SlateUser.GetPreviousCursorPosition(), bIsPrimaryUser ? SlateApp.GetPressedMouseButtons() : TSet<FKey>(), EKeys::LeftMouseButton, 0.0f, bIsPrimaryUser ? SlateApp.GetModifierKeys() : FModifierKeysState());
+	}
 }
 
 FAnalogCursor::FAnalogCursor()
@@ -82,7 +95,7 @@ bool FAnalogCursor::HandleKeyDownEvent(FSlateApplication& SlateApp, const FKeyEv
 
 	// The left stick's digital directions would otherwise also navigate the widgets it moves over.
 	const FKey Key = InKeyEvent.GetKey();
-	if (Key == EKeys::Gamepad_LeftStick_Right || Key == EKeys::Gamepad_LeftStick_Left || Key == EKeys::Gamepad_LeftStick_Up || Key == EKeys::Gamepad_LeftStick_Down)
+	if (IsLeftStickDirection(Key))
 	{
 		return true;
 	}
@@ -93,9 +106,7 @@ bool FAnalogCursor::HandleKeyDownEvent(FSlateApplication& SlateApp, const FKeyEv
 		{
 			if (const TSharedPtr<FSlateUser> SlateUser = SlateApp.GetUser(InKeyEvent))
 			{
-				const bool bIsPrimaryUser = SlateUser->GetUserIndex() == FSlateApplication::CursorUserIndex;
-				const FPointerEvent MouseEvent(static_cast<uint32>(SlateUser->GetUserIndex()), FSlateApplication::CursorPointerIndex, SlateUser->GetCursorPosition(), SlateUser->GetPreviousCursorPosition(), bIsPrimaryUser ? SlateApp.GetPressedMouseButtons() : TSet<FKey>(), EKeys::LeftMouseButton, 0.0f, bIsPrimaryUser ? SlateApp.GetModifierKeys() : FModifierKeysState());
-				return SlateApp.ProcessMouseButtonDownEvent(nullptr, MouseEvent);
+				return SlateApp.ProcessMouseButtonDownEvent(nullptr, MakeAcceptClick(SlateApp, *SlateUser));
 			}
 		}
 		return true;
@@ -111,7 +122,7 @@ bool FAnalogCursor::HandleKeyUpEvent(FSlateApplication& SlateApp, const FKeyEven
 	}
 
 	const FKey Key = InKeyEvent.GetKey();
-	if (Key == EKeys::Gamepad_LeftStick_Right || Key == EKeys::Gamepad_LeftStick_Left || Key == EKeys::Gamepad_LeftStick_Up || Key == EKeys::Gamepad_LeftStick_Down)
+	if (IsLeftStickDirection(Key))
 	{
 		return true;
 	}
@@ -120,9 +131,7 @@ bool FAnalogCursor::HandleKeyUpEvent(FSlateApplication& SlateApp, const FKeyEven
 	{
 		if (const TSharedPtr<FSlateUser> SlateUser = SlateApp.GetUser(InKeyEvent))
 		{
-			const bool bIsPrimaryUser = SlateUser->GetUserIndex() == FSlateApplication::CursorUserIndex;
-			const FPointerEvent MouseEvent(static_cast<uint32>(SlateUser->GetUserIndex()), FSlateApplication::CursorPointerIndex, SlateUser->GetCursorPosition(), SlateUser->GetPreviousCursorPosition(), bIsPrimaryUser ? SlateApp.GetPressedMouseButtons() : TSet<FKey>(), EKeys::LeftMouseButton, 0.0f, bIsPrimaryUser ? SlateApp.GetModifierKeys() : FModifierKeysState());
-			return SlateApp.ProcessMouseButtonUpEvent(MouseEvent);
+			return SlateApp.ProcessMouseButtonUpEvent(MakeAcceptClick(SlateApp, *SlateUser));
 		}
 		return true;
 	}
