@@ -16,6 +16,17 @@ UQV_ActionRouter* UQV_ActionRouter::FindForFirstPlayer(const UObject* WorldConte
 	return LocalPlayer ? LocalPlayer->GetSubsystem<UQV_ActionRouter>() : nullptr;
 }
 
+UQV_ActionRouter* UQV_ActionRouter::FindForFirstPlayer(const UObject* WorldContextObject, TWeakObjectPtr<UQV_ActionRouter>& Cache)
+{
+	if (UQV_ActionRouter* Cached = Cache.Get())
+	{
+		return Cached;
+	}
+	UQV_ActionRouter* Router = FindForFirstPlayer(WorldContextObject);
+	Cache = Router;
+	return Router;
+}
+
 void UQV_ActionRouter::Initialize(FSubsystemCollectionBase& Collection)
 {
 	Super::Initialize(Collection);

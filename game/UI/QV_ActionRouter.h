@@ -20,6 +20,9 @@ public:
 	// The router of the local player behind the first player controller of the object's world; null
 	// unless that controller is the game's own and has a local player.
 	static UQV_ActionRouter* FindForFirstPlayer(const UObject* WorldContextObject);
+	// FindForFirstPlayer through a widget's cache: a router once found is kept for the widget's lifetime, a lookup
+	// that found none is repeated next time.
+	static UQV_ActionRouter* FindForFirstPlayer(const UObject* WorldContextObject, TWeakObjectPtr<UQV_ActionRouter>& Cache);
 
 	virtual void Initialize(FSubsystemCollectionBase& Collection) override;
 	// Drops every configuration that keeps the active input mode, forced or not.

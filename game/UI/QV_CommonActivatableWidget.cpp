@@ -62,13 +62,7 @@ void UQV_CommonActivatableWidget::RequestPointerInput()
 
 UQV_ActionRouter* UQV_CommonActivatableWidget::GetActionRouter()
 {
-	if (UQV_ActionRouter* Cached = CachedActionRouter.Get())
-	{
-		return Cached;
-	}
-	UQV_ActionRouter* Router = UQV_ActionRouter::FindForFirstPlayer(this);
-	CachedActionRouter = Router;
-	return Router;
+	return UQV_ActionRouter::FindForFirstPlayer(this, CachedActionRouter);
 }
 
 void UQV_CommonActivatableWidget::ProcessBackSelected_Implementation()

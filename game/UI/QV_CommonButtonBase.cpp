@@ -57,11 +57,5 @@ void UQV_CommonButtonBase::RequestInputMode(ECommonInputMode InputMode, EMouseCa
 
 UQV_ActionRouter* UQV_CommonButtonBase::GetActionRouter()
 {
-	if (UQV_ActionRouter* Cached = CachedActionRouter.Get())
-	{
-		return Cached;
-	}
-	UQV_ActionRouter* Router = UQV_ActionRouter::FindForFirstPlayer(this);
-	CachedActionRouter = Router;
-	return Router;
+	return UQV_ActionRouter::FindForFirstPlayer(this, CachedActionRouter);
 }
