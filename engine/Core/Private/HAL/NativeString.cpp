@@ -1,69 +1,13 @@
 #include "HAL/NativeString.h"
 
+#include "Containers/StringConv.h"
+#include "Internationalization/UnicodeTranscoding.h"
+
 namespace UE::Core::Native
 {
-	namespace
-	{
-		void AppendCodePoint(std::string& Out, uint32 CodePoint)
-		{
-			if (CodePoint < 0x80)
-			{
-				Out.push_back(static_cast<char>(CodePoint));
-			}
-			else if (CodePoint < 0x800)
-			{
-				Out.push_back(static_cast<char>(0xC0 | (CodePoint >> 6)));
-				Out.push_back(static_cast<char>(0x80 | (CodePoint & 0x3F)));
-			}
-			else if (CodePoint < 0x10000)
-			{
-				Out.push_back(static_cast<char>(0xE0 | (CodePoint >> 12)));
-				Out.push_back(static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F)));
-				Out.push_back(static_cast<char>(0x80 | (CodePoint & 0x3F)));
-			}
-			else
-			{
-				Out.push_back(static_cast<char>(0xF0 | (CodePoint >> 18)));
-				Out.push_back(static_cast<char>(0x80 | ((CodePoint >> 12) & 0x3F)));
-				Out.push_back(static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F)));
-				Out.push_back(static_cast<char>(0x80 | (CodePoint & 0x3F)));
-			}
-		}
-
-		void AppendUnit(FString& Out, uint32 CodePoint)
-		{
-			if (CodePoint >= 0x10000)
-			{
-				CodePoint -= 0x10000;
-				Out.AppendChar(static_cast<TCHAR>(0xD800 + (CodePoint >> 10)));
-				Out.AppendChar(static_cast<TCHAR>(0xDC00 + (CodePoint & 0x3FF)));
-			}
-			else
-			{
-				Out.AppendChar(static_cast<TCHAR>(CodePoint));
-			}
-		}
-	}
-
 	void AppendUtf8(std::string& Out, const TCHAR* Text, int32 Length)
 	{
-		for (int32 Index = 0; Index < Length; ++Index)
-		{
-			uint32 Unit = Text[Index];
-			if (Unit >= 0xD800 && Unit < 0xDC00 && Index + 1 < Length && Text[Index + 1] >= 0xDC00 && Text[Index + 1] < 0xE000)
-			{
-				const uint32 Low = Text[++Index];
-				AppendCodePoint(Out, 0x10000 + ((Unit - 0xD800) << 10) + (Low - 0xDC00));
-			}
-			else if (Unit >= 0xD800 && Unit < 0xE000)
-			{
-				AppendCodePoint(Out, 0xFFFD);
-			}
-			else
-			{
-				AppendCodePoint(Out, Unit);
-			}
-		}
+		UE::Core::Unicode::Utf16ToUtf8(Text, Length, [&Out](char Byte) { Out.push_back(Byte); });
 	}
 
 	std::string ToUtf8(const TCHAR* Text, int32 Length)
@@ -81,12 +25,7 @@ namespace UE::Core::Native
 
 	std::string ToUtf8(const TCHAR* Text)
 	{
-		int32 Length = 0;
-		while (Text && Text[Length])
-		{
-			++Length;
-		}
-		return ToUtf8(Text, Length);
+		return ToUtf8(Text, UE::Core::Private::TerminatedLength(Text));
 	}
 
 	std::string ToNativePath(const TCHAR* Path)
@@ -104,60 +43,7 @@ namespace UE::Core::Native
 
 	void AppendFromUtf8(FString& Out, const char* Bytes, int64 Length)
 	{
-		const uint8* Data = reinterpret_cast<const uint8*>(Bytes);
-		int64 Index = 0;
-		while (Index < Length)
-		{
-			const uint8 Lead = Data[Index];
-			if (Lead < 0x80)
-			{
-				Out.AppendChar(static_cast<TCHAR>(Lead));
-				++Index;
-				continue;
-			}
-			int32 Extra = 0;
-			uint32 CodePoint = 0;
-			uint32 Minimum = 0;
-			if ((Lead & 0xE0) == 0xC0)
-			{
-				Extra = 1;
-				CodePoint = Lead & 0x1F;
-				Minimum = 0x80;
-			}
-			else if ((Lead & 0xF0) == 0xE0)
-			{
-				Extra = 2;
-				CodePoint = Lead & 0x0F;
-				Minimum = 0x800;
-			}
-			else if ((Lead & 0xF8) == 0xF0)
-			{
-				Extra = 3;
-				CodePoint = Lead & 0x07;
-				Minimum = 0x10000;
-			}
-			else
-			{
-				Out.AppendChar(static_cast<TCHAR>(0xFFFD));
-				++Index;
-				continue;
-			}
-			int32 Taken = 0;
-			while (Taken < Extra && Index + 1 + Taken < Length && (Data[Index + 1 + Taken] & 0xC0) == 0x80)
-			{
-				CodePoint = (CodePoint << 6) | (Data[Index + 1 + Taken] & 0x3F);
-				++Taken;
-			}
-			if (Taken < Extra || CodePoint < Minimum || CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint < 0xE000))
-			{
-				// One replacement per malformed sequence, resuming at the first byte that did not belong to it.
-				Out.AppendChar(static_cast<TCHAR>(0xFFFD));
-				Index += 1 + Taken;
-				continue;
-			}
-			AppendUnit(Out, CodePoint);
-			Index += 1 + Extra;
-		}
+		UE::Core::Unicode::Utf8ToUtf16(Bytes, Length, [&Out](TCHAR Unit) { Out.AppendChar(Unit); });
 	}
 
 	FString FromUtf8(const char* Bytes, int64 Length)

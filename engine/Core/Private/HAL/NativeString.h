@@ -13,7 +13,7 @@ namespace UE::Core::Native
 	std::string ToUtf8(const FString& Text);
 	std::string ToUtf8(const TCHAR* Text);
 
-	// Invalid UTF-8 sequences become U+FFFD; a NUL byte is kept as a character.
+	// Invalid UTF-8 sequences become U+FFFD as in every conversion of the engine; a NUL byte is kept as a character.
 	FString FromUtf8(const char* Bytes, int64 Length);
 	FString FromUtf8(const std::string& Bytes);
 
