@@ -8,6 +8,7 @@
 #include "HAL/IConsoleManager.h"
 #include "Settings/QV_GameUserSettings.h"
 #include "UI/QV_ActionRouter.h"
+#include "UObject/ContentClass.h"
 
 namespace
 {
@@ -132,4 +133,20 @@ TEST_F(FGameInstanceTest, TheInitialPlayerComesAfterStartUpAndItsCursorLeavesSla
 	StopEngine();
 	FSlateApplication::Shutdown();
 	// Held here past its router and player, the cursor still goes away cleanly.
+}
+
+TEST_F(FGameInstanceTest, AGameInstanceClassThatCannotBeMadeFallsBackToTheEnginesOwn)
+{
+	UClass* Abstract = FContentClassBuilder(TEXT("BP_AbstractGameInstance"), UQV_GameInstance::StaticClass()).Build();
+	Abstract->ClassFlags |= CLASS_Abstract;
+	const FString Cases[] = {TEXT("/Script/Quorvane.NoSuchInstance"), TEXT("/Script/Quorvane.QV_GameUserSettings"), Abstract->GetPathName()};
+	for (const FString& ClassPath : Cases)
+	{
+		WriteEngineConfig(TEXT("[/Script/EngineSettings.GameMapsSettings]\nGameInstanceClass=") + ClassPath + TEXT("\n"));
+		StartEngine();
+		ASSERT_NE(Engine->GameInstance, nullptr) << Utf8(ClassPath);
+		EXPECT_EQ(Engine->GameInstance->GetClass(), UGameInstance::StaticClass()) << Utf8(ClassPath);
+		EXPECT_EQ(Engine->GameInstance->GetLocalPlayers().Num(), 1) << Utf8(ClassPath);
+		StopEngine();
+	}
 }

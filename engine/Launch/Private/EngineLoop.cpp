@@ -7,7 +7,6 @@
 #include "Framework/Application/SlateApplication.h"
 #include "HAL/IConsoleManager.h"
 #include "HAL/PlatformTime.h"
-#include "Misc/ConfigCacheIni.h"
 
 #include "Misc/CoreStartup.h"
 #include "Misc/Paths.h"
@@ -87,20 +86,6 @@ TOptional<bool> FEngineLoop::ReadFirstStartFlag()
 	return !Flag->GetPropertyValue_InContainer(Settings);
 }
 
-void FEngineLoop::CheckGameInstanceClass()
-{
-	// The engine falls back to its own game instance when the configured class is unusable; the run says so.
-	FString ClassPath;
-	if (GConfig && GConfig->GetString(TEXT("/Script/EngineSettings.GameMapsSettings"), TEXT("GameInstanceClass"), ClassPath, GEngineIni) && !ClassPath.IsEmpty())
-	{
-		const UGameInstance* Instance = Engine->GameInstance;
-		if (!Instance || Instance->GetClass()->GetPathName() != ClassPath)
-		{
-			GameInstanceProblem = FString::Printf(TEXT("GameInstanceClass %s is not a game-instance class"), *ClassPath);
-		}
-	}
-}
-
 void FEngineLoop::InitGame()
 {
 	if (!Engine || bGameRunning)
@@ -111,7 +96,6 @@ void FEngineLoop::InitGame()
 	bFirstStart = ReadFirstStartFlag();
 	Engine->Init(nullptr);
 	bGameRunning = true;
-	CheckGameInstanceClass();
 
 	World = UWorld::CreateWorld(EWorldType::Game, false, FName(TEXT("GameWorld")));
 	if (World)

@@ -41,22 +41,18 @@ public:
 	UGameInstance* GetGameInstance() const;
 	// Set by InitGame: whether the game took its first-start path; unset when its settings keep no such flag.
 	TOptional<bool> WasFirstStart() const { return bFirstStart; }
-	// Set by InitGame when the configured game-instance class could not be used.
-	const FString& GetGameInstanceProblem() const { return GameInstanceProblem; }
 	int32 GetFramesTicked() const { return FramesTicked; }
 	// The files under the saved folder that this run wrote, relative to it; complete after Exit.
 	TArray<FString> GetUserFilesWritten() const;
 
 private:
 	void CreateEngine();
-	void CheckGameInstanceClass();
 	TOptional<bool> ReadFirstStartFlag();
 
 	FProjectModuleLoader ModuleLoader;
 	UGameEngine* Engine = nullptr;
 	bool bComInitialized = false;
 	bool bGameRunning = false;
-	FString GameInstanceProblem;
 	UWorld* World = nullptr;
 	TOptional<bool> bFirstStart;
 	int32 FramesTicked = 0;

@@ -75,10 +75,6 @@ namespace UE::Launch
 			{
 				Line += TEXT("none");
 			}
-			if (!EngineLoop.GetGameInstanceProblem().IsEmpty())
-			{
-				Line += TEXT(" (") + EngineLoop.GetGameInstanceProblem() + TEXT(")");
-			}
 			PrintLine(Line);
 
 			const TOptional<bool> bFirstStart = EngineLoop.WasFirstStart();

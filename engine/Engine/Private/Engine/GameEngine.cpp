@@ -21,8 +21,12 @@ void UGameEngine::Init(IEngineLoop* InEngineLoop)
 		GConfig->GetString(TEXT("/Script/EngineSettings.GameMapsSettings"), TEXT("GameInstanceClass"), GameInstanceClassName, GEngineIni);
 	}
 	UClass* GameInstanceClass = GameInstanceClassName.IsEmpty() ? nullptr : StaticLoadClass(UGameInstance::StaticClass(), nullptr, *GameInstanceClassName);
-	if (!GameInstanceClass)
+	if (!GameInstanceClass || GameInstanceClass->HasAnyClassFlags(CLASS_Abstract))
 	{
+		if (!GameInstanceClassName.IsEmpty())
+		{
+			UE_LOG(LogGameEngine, Error, TEXT("Unable to load GameInstance Class '%s'. Falling back to generic UGameInstance."), *GameInstanceClassName);
+		}
 		GameInstanceClass = UGameInstance::StaticClass();
 	}
 	GameInstance = NewObject<UGameInstance>(this, GameInstanceClass);
